@@ -3,9 +3,9 @@
 // curve-set row holding a full curve table.
 #include <benchmark/benchmark.h>
 
-#include "grid_table.h"
-#include "main_window_tables.h"
-#include "table_column.h"
+#include "tables/grid_table.h"
+#include "tables/main_window_tables.h"
+#include "tables/table_column.h"
 
 namespace {
 

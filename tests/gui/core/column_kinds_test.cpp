@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "column_type_registry.h"
-#include "enum_column.h"
-#include "float_column.h"
-#include "grid_table.h"
-#include "int_column.h"
-#include "stream_error.h"
-#include "string_column.h"
-#include "table_column.h"
-#include "value_stream.h"
+#include "tables/column_type_registry.h"
+#include "tables/enum_column.h"
+#include "tables/float_column.h"
+#include "tables/grid_table.h"
+#include "tables/int_column.h"
+#include "text/stream_error.h"
+#include "tables/string_column.h"
+#include "tables/table_column.h"
+#include "text/value_stream.h"
 
 namespace keldor::gui {
 namespace {

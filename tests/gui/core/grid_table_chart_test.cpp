@@ -1,12 +1,12 @@
-#include "grid_table_chart.h"
+#include "tables/grid_table_chart.h"
 
 #include <gtest/gtest.h>
 
-#include "in_out_error.h"
-#include "main_window_tables.h"
-#include "table_registry.h"
-#include "table_values_import.h"
-#include "value_stream.h"
+#include "text/in_out_error.h"
+#include "tables/main_window_tables.h"
+#include "tables/table_registry.h"
+#include "tables/table_values_import.h"
+#include "text/value_stream.h"
 
 namespace keldor::gui {
 namespace {

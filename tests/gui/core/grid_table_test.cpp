@@ -1,21 +1,21 @@
-#include "grid_table.h"
+#include "tables/grid_table.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "enum_column.h"
+#include "tables/enum_column.h"
 #include "fake_table_window.h"
-#include "float_column.h"
-#include "int_column.h"
-#include "main_window_tables.h"
-#include "stream_error.h"
-#include "table_column.h"
-#include "table_definitions_reader.h"
-#include "table_error.h"
-#include "table_registry.h"
-#include "validation_error.h"
-#include "value_stream.h"
+#include "tables/float_column.h"
+#include "tables/int_column.h"
+#include "tables/main_window_tables.h"
+#include "text/stream_error.h"
+#include "tables/table_column.h"
+#include "tables/table_definitions_reader.h"
+#include "tables/table_error.h"
+#include "tables/table_registry.h"
+#include "text/validation_error.h"
+#include "text/value_stream.h"
 
 namespace keldor::gui {
 namespace {

@@ -1,14 +1,14 @@
 // File commands, recent files, settings and stage commands of the main window model.
-#include "main_form_model.h"
+#include "commands/main_form_model.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "grid_table.h"
+#include "tables/grid_table.h"
 #include "problem_harness.h"
-#include "settings_store.h"
-#include "staged_files.h"
+#include "toolkit/settings_store.h"
+#include "problem/staged_files.h"
 
 namespace keldor::gui {
 namespace {
