@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "tables/grid_table.h"
 #include "tables/table_error.h"
 #include "text/value_stream.h"
 
@@ -68,9 +67,9 @@ int TColumn::CaptionWidth(const TTextWidth& text_width) const {
 
 int TColumn::PreferredWidth(const TTextWidth& text_width, int) const { return CaptionWidth(text_width); }
 
-int TColumn::RowGroupOf() const { return table_ ? table_->RowGroup() : 1; }
+int TColumn::RowGroupOf() const { return host_ ? host_->RowGroup() : 1; }
 
-int TColumn::Index() const { return table_ ? table_->IndexOfColumn(*this) : -1; }
+int TColumn::Index() const { return host_ ? host_->IndexOfColumn(*this) : -1; }
 
 std::vector<int> TColumn::RowsWrittenWith(int row) const {
   CheckRow(row);
@@ -82,7 +81,7 @@ std::vector<int> TColumn::RowsWrittenWith(int row) const {
 }
 
 void TColumn::ReportValueChanged(int row) {
-  if (table_) table_->ColumnValueChanged(*this, row);
+  if (host_) host_->ColumnValueChanged(*this, row);
 }
 
 void TColumn::ReadBaseDefinition(TValueReader& reader) {

@@ -4,8 +4,10 @@
 // handle that follows its logical row when rows are inserted or deleted.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,12 +36,25 @@ class TData {
   TColumn* column_;
 };
 
+// What a column asks of the table that holds it.
+class TColumnHost {
+ public:
+  virtual TGridTable* HostTable() = 0;
+  virtual int RowGroup() const = 0;
+  virtual int IndexOfColumn(const TColumn& column) const = 0;
+  // A value of `row` was written.
+  virtual void ColumnValueChanged(TColumn& column, int row) = 0;
+
+ protected:
+  ~TColumnHost() = default;
+};
+
 // Width of a text in pixels, as the drawing toolkit measures it.
 using TTextWidth = std::function<int(const std::string&)>;
 
 class TColumn {
  public:
-  explicit TColumn(TGridTable* table) : table_(table) {}
+  explicit TColumn(TColumnHost* host) : host_(host), table_(host ? host->HostTable() : nullptr) {}
   virtual ~TColumn() = default;
   TColumn(const TColumn&) = delete;
   TColumn& operator=(const TColumn&) = delete;
@@ -71,6 +86,12 @@ class TColumn {
   // A typed entry: parsed, validated (EValidationError) and stored.
   virtual void SetText(int row, const std::string& text);
 
+  // Pick lists tell how many items they offer; sub-table columns keep one
+  // template per item and renew a row's object when its item changes.
+  virtual std::optional<std::size_t> PickListSize() const { return std::nullopt; }
+  virtual void ResizeTemplates(std::size_t /*count*/) {}
+  virtual bool RenewRowObject(int /*row*/) { return false; }
+
   virtual bool SubTablesChanged() const { return false; }
   virtual void CloseForms() {}
   virtual void ResetChanged() {}
@@ -82,7 +103,10 @@ class TColumn {
 
   int RowGroupOf() const;
   TGridTable* Table() const { return table_; }
-  void AttachTo(TGridTable& table) { table_ = &table; }
+  void AttachTo(TColumnHost& host) {
+    host_ = &host;
+    table_ = host.HostTable();
+  }
   int Index() const;  // position in the owning table, -1 when detached
 
   virtual void WriteDefinition(TValueWriter& writer) const;
@@ -100,6 +124,7 @@ class TColumn {
   int CaptionWidth(const TTextWidth& text_width) const;
 
  private:
+  TColumnHost* host_;
   TGridTable* table_;
   std::vector<std::unique_ptr<TData>> cells_;
   std::vector<std::string> captions_;

@@ -1,6 +1,6 @@
 // Column kinds by stream code, both ways: the code a column is written
-// under and the constructor that reads a column of a code. Grid tables and
-// chart tables keep separate registries with the same codes.
+// under and the constructor that reads a column of a code. Each table
+// family keeps its own registry.
 #pragma once
 
 #include <memory>
@@ -17,8 +17,10 @@ using TColumnReader = std::unique_ptr<TColumn> (*)(TGridTable& table, TValueRead
 
 class TColumnTypeRegistry {
  public:
-  // Registers the five kinds: 0 pick list, 1 integer, 2 real, 3 sub-table, 4 text.
-  void RegisterStandardKinds();
+  TColumnTypeRegistry() = default;
+  TColumnTypeRegistry(const TColumnTypeRegistry&) = delete;
+  TColumnTypeRegistry& operator=(const TColumnTypeRegistry&) = delete;
+
   void UnregisterStandardKinds();
   void Register(int code, std::type_index kind, TColumnReader reader);
   void Unregister(int code);
@@ -36,8 +38,5 @@ class TColumnTypeRegistry {
   };
   std::vector<TColumnTypeStorage> entries_;
 };
-
-TColumnTypeRegistry& GridColumnTypes();
-TColumnTypeRegistry& ChartColumnTypes();
 
 }  // namespace keldor::gui

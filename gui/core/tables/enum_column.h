@@ -11,6 +11,7 @@ class TEnumColumn : public TColumn {
   static std::unique_ptr<TColumn> CreateFromStream(TGridTable& table, TValueReader& reader);
 
   const std::vector<std::string>& Items() const { return items_; }
+  std::optional<std::size_t> PickListSize() const override { return items_.size(); }
   void SetItems(std::vector<std::string> items);
 
   void InsertRows(int at, int count) override;

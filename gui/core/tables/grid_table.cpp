@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "tables/column_type_registry.h"
-#include "tables/enum_column.h"
-#include "text/stream_error.h"
-#include "tables/table_column.h"
 #include "tables/table_error.h"
-#include "tables/table_registry.h"
-#include "toolkit/table_window.h"
+#include "tables/table_family.h"
+#include "text/stream_error.h"
 #include "text/value_stream.h"
+#include "toolkit/table_window.h"
 
 namespace keldor::gui {
 
@@ -18,13 +15,15 @@ namespace {
 constexpr int kMaxSubTableDepth = 16;
 }  // namespace
 
-TGridTable::TGridTable() : TGridTable(GridTableRegistry(), GridColumnTypes(), nullptr) {}
+TGridTable::TGridTable(TTableFamily& family) : TGridTable(family, nullptr) {}
 
-TGridTable::TGridTable(TTableRegistry& registry, TColumnTypeRegistry& column_types, TGridTable* parent)
-    : registry_(registry), column_types_(column_types), parent_(parent) {
-  identifier_ = registry_.NextIdentifier();
-  registry_.Add(*this);
+TGridTable::TGridTable(TTableFamily& family, TGridTable* parent) : family_(family), parent_(parent) {
+  family_.tables.Add(*this);
 }
+
+TTableRegistry& TGridTable::Registry() const { return family_.tables; }
+TColumnTypeRegistry& TGridTable::ColumnTypes() const { return family_.column_types; }
+int TGridTable::Identifier() const { return family_.tables.IdentifierOf(*this); }
 
 TGridTable::~TGridTable() {
   if (window_) window_->CloseWindow();
@@ -34,16 +33,10 @@ TGridTable::~TGridTable() {
     for (int row = column->RowCount() - 1; row >= 0; --row) column->DeleteRow(row);
   }
   columns_.clear();
-  registry_.Remove(*this);
+  family_.tables.Remove(*this);
 }
 
-void TGridTable::SetIdentifier(int identifier) {
-  if (identifier < 0) return;
-  for (TGridTable* other : registry_.Tables()) {
-    if (other != this && other->identifier_ == identifier) other->identifier_ = identifier_;
-  }
-  identifier_ = identifier;
-}
+void TGridTable::SetIdentifier(int identifier) { family_.tables.SetIdentifier(*this, identifier); }
 
 void TGridTable::SetMinRows(int rows) {
   if (rows <= 0) {
@@ -188,7 +181,7 @@ void TGridTable::ReadCol(TValueReader& reader) {
   for (int index = 0; index < count; ++index) {
     try {
       const int code = reader.ReadInteger();
-      const TColumnReader read_column = column_types_.ReaderOf(code);
+      const TColumnReader read_column = family_.column_types.ReaderOf(code);
       if (!read_column) throw EStreamError("Error Column Class not defined");
       AddColumn(read_column(*this, reader));  // a half-built column is freed on failure
     } catch (const std::exception& e) {
@@ -203,17 +196,14 @@ void TGridTable::WriteCol(TValueWriter& writer) const {
   writer.WriteInteger(ColumnCount());
   for (const auto& column : columns_) {
     writer.NewLine();
-    writer.WriteInteger(column_types_.CodeOf(*column));
+    writer.WriteInteger(family_.column_types.CodeOf(*column));
     column->WriteDefinition(writer);
   }
 }
 
 void TGridTable::ResizeTemplateLists() {
-  const auto* pick_list = columns_.empty() ? nullptr : dynamic_cast<const TEnumColumn*>(columns_.front().get());
-  const std::size_t count = pick_list ? pick_list->Items().size() : 1;
-  for (auto& column : columns_) {
-    if (auto* sub_tables = dynamic_cast<TTableColumn*>(column.get())) sub_tables->ResizeTemplates(count);
-  }
+  const std::size_t count = columns_.empty() ? 1 : columns_.front()->PickListSize().value_or(1);
+  for (auto& column : columns_) column->ResizeTemplates(count);
 }
 
 void TGridTable::ColumnItemsChanged(TColumn& column) {
@@ -222,19 +212,16 @@ void TGridTable::ColumnItemsChanged(TColumn& column) {
 
 void TGridTable::ColumnValueChanged(TColumn& column, int row) {
   const int index = IndexOfColumn(column);
-  if (index == 0 && dynamic_cast<TEnumColumn*>(&column)) {
+  if (index == 0 && column.PickListSize()) {
     for (auto& other : columns_) {
-      if (auto* sub_tables = dynamic_cast<TTableColumn*>(other.get())) {
-        sub_tables->RenewRowObject(row);
-        break;
-      }
+      if (other->RenewRowObject(row)) break;
     }
   }
   if (window_) window_->RefreshCell(index, row);
 }
 
 std::unique_ptr<TGridTable> TGridTable::CreateSubTable(TGridTable& parent, int row) const {
-  auto table = std::unique_ptr<TGridTable>(new TGridTable(registry_, column_types_, &parent));
+  auto table = std::unique_ptr<TGridTable>(new TGridTable(family_, &parent));
   table->CopyDefinitionFrom(*this, row);
   return table;
 }
@@ -261,7 +248,7 @@ void TGridTable::Open(bool modal) {
     window_->BringToFront();
     return;
   }
-  if (TTableWindowOpener* opener = registry_.WindowOpener()) opener->OpenTableWindow(*this, modal);
+  if (family_.opener) family_.opener->OpenTableWindow(*this, modal);
 }
 
 void TGridTable::Show() { Open(false); }

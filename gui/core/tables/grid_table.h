@@ -18,12 +18,14 @@ namespace keldor::gui {
 class TColumnTypeRegistry;
 class TTableRegistry;
 class TTableWindow;
+struct TTableFamily;
 class TValueReader;
 class TValueWriter;
 
-class TGridTable {
+class TGridTable : public TColumnHost {
  public:
-  TGridTable();
+  // A table of `family` (the grid family of a table set); see table_set.h.
+  explicit TGridTable(TTableFamily& family);
   virtual ~TGridTable();
   TGridTable(const TGridTable&) = delete;
   TGridTable& operator=(const TGridTable&) = delete;
@@ -31,7 +33,7 @@ class TGridTable {
   // Published properties.
   const std::string& Comments() const { return comments_; }
   void SetComments(std::string comments) { comments_ = std::move(comments); }
-  int Identifier() const { return identifier_; }
+  int Identifier() const;
   // Negative values are ignored; a table already holding the value takes
   // this table's old one, so identifiers stay unique.
   void SetIdentifier(int identifier);
@@ -48,7 +50,7 @@ class TGridTable {
   void SetHelpPicture(std::string picture);
   bool HardwiredButton() const { return hardwired_button_; }
   void SetHardwiredButton(bool hardwired) { hardwired_button_ = hardwired; }
-  int RowGroup() const { return row_group_; }
+  int RowGroup() const override { return row_group_; }
   void SetRowGroup(int rows) { row_group_ = rows < 1 ? 1 : rows; }
   const std::string& TopLeft() const { return top_left_; }
   void SetTopLeft(std::string text) { top_left_ = std::move(text); }
@@ -77,7 +79,7 @@ class TGridTable {
   // Columns and cells.
   int ColumnCount() const { return static_cast<int>(columns_.size()); }
   TColumn& Column(int index) const;
-  int IndexOfColumn(const TColumn& column) const;
+  int IndexOfColumn(const TColumn& column) const override;
   int VisibleColumnCount() const;
   TColumn& VisibleColumn(int index) const;  // "Index out of bounds" outside the visible columns
   TData& Cell(int col, int row) const;
@@ -116,17 +118,19 @@ class TGridTable {
   void DetachWindow();
 
   // Used by the columns.
-  void ColumnValueChanged(TColumn& column, int row);
+  TGridTable* HostTable() override { return this; }
+  void ColumnValueChanged(TColumn& column, int row) override;
   void ColumnItemsChanged(TColumn& column);
-  TTableRegistry& Registry() const { return registry_; }
-  TColumnTypeRegistry& ColumnTypes() const { return column_types_; }
+  TTableFamily& Family() const { return family_; }
+  TTableRegistry& Registry() const;
+  TColumnTypeRegistry& ColumnTypes() const;
   // A new sub-table of `parent` for `row`, copied from this template.
   virtual std::unique_ptr<TGridTable> CreateSubTable(TGridTable& parent, int row) const;
   // A re-created row table may keep what the replaced one held.
   virtual void KeepRowsOf(const TGridTable& /*replaced*/) {}
 
  protected:
-  TGridTable(TTableRegistry& registry, TColumnTypeRegistry& column_types, TGridTable* parent);
+  TGridTable(TTableFamily& family, TGridTable* parent);
   // Copies the template's definition and columns, then takes MinRows rows.
   void CopyDefinitionFrom(const TGridTable& source, int row);
   void FireRefresh();
@@ -136,11 +140,9 @@ class TGridTable {
   void CheckRowIndex(int row) const;
   void Open(bool modal);
 
-  TTableRegistry& registry_;
-  TColumnTypeRegistry& column_types_;
+  TTableFamily& family_;
   TGridTable* parent_;
   std::string comments_;
-  int identifier_ = 0;
   std::string caption_;
   int max_rows_ = 0;
   int min_rows_ = 1;

@@ -2,17 +2,15 @@
 
 #include <cmath>
 
-#include "tables/column_type_registry.h"
 #include "tables/float_column.h"
 #include "text/stream_error.h"
-#include "tables/table_registry.h"
 #include "text/value_stream.h"
 
 namespace keldor::gui {
 
-TGridTableChart::TGridTableChart() : TGridTableChart(nullptr) {}
+TGridTableChart::TGridTableChart(TTableFamily& family) : TGridTableChart(family, nullptr) {}
 
-TGridTableChart::TGridTableChart(TGridTable* parent) : TGridTable(ChartTableRegistry(), ChartColumnTypes(), parent) {}
+TGridTableChart::TGridTableChart(TTableFamily& family, TGridTable* parent) : TGridTable(family, parent) {}
 
 void TGridTableChart::ReadCol(TValueReader& reader) {
   TGridTable::ReadCol(reader);
@@ -40,7 +38,7 @@ void TGridTableChart::WriteCol(TValueWriter& writer) const {
 }
 
 std::unique_ptr<TGridTable> TGridTableChart::CreateSubTable(TGridTable& parent, int row) const {
-  auto table = std::unique_ptr<TGridTableChart>(new TGridTableChart(&parent));
+  auto table = std::unique_ptr<TGridTableChart>(new TGridTableChart(Family(), &parent));
   table->graphic_ = graphic_;
   table->CopyDefinitionFrom(*this, row);
   return table;

@@ -1,7 +1,7 @@
 // Grid table whose editing window adds a live chart of two of its columns
-// and can fill the table from a text file or from clipboard text. It keeps
-// its own table and column-kind registries, so its sub-table columns refer
-// to chart tables only, and its units codes know six slots.
+// and can fill the table from a text file or from clipboard text. Chart
+// tables form their own family of a table set, so their sub-table columns
+// refer to chart tables only; their units codes know six slots.
 #pragma once
 
 #include <string>
@@ -22,7 +22,8 @@ struct TGraphicParameters {
 
 class TGridTableChart : public TGridTable {
  public:
-  TGridTableChart();
+  // A table of `family` (the chart family of a table set).
+  explicit TGridTableChart(TTableFamily& family);
 
   bool GetDataFromFile() const { return get_data_from_file_; }
   void SetGetDataFromFile(bool on) { get_data_from_file_ = on; }
@@ -44,7 +45,7 @@ class TGridTableChart : public TGridTable {
   void KeepRowsOf(const TGridTable& replaced) override;
 
  private:
-  TGridTableChart(TGridTable* parent);
+  TGridTableChart(TTableFamily& family, TGridTable* parent);
 
   bool get_data_from_file_ = false;
   bool ok_cancel_buttons_ = false;

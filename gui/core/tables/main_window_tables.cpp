@@ -5,7 +5,7 @@
 
 namespace keldor::gui {
 
-TMainWindowTables::TMainWindowTables(std::string_view definitions) : tables_(ReadTableDefinitions(definitions)) {}
+TMainWindowTables::TMainWindowTables(std::string_view definitions) : tables_(ReadTableDefinitions(definitions, set_)) {}
 
 TGridTable& TMainWindowTables::Table(std::string_view name) const {
   for (const TNamedTable& named : tables_) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tables/grid_table.h"
 #include "text/value_stream.h"
 
 namespace keldor::gui {

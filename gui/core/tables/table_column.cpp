@@ -90,10 +90,11 @@ void TTableColumn::DeleteRow(int row) {
   Renumber(row);
 }
 
-void TTableColumn::RenewRowObject(int row) {
+bool TTableColumn::RenewRowObject(int row) {
   CheckRow(row);
   TRowObject replaced = std::move(rows_[static_cast<std::size_t>(row)]);
   rows_[static_cast<std::size_t>(row)] = CreateRowObject(row, &replaced);
+  return true;
 }
 
 TGridTable* TTableColumn::AsTable(int row) const {

@@ -34,7 +34,7 @@ class TTableColumn : public TColumn {
   using TTemplates = std::vector<std::optional<TTemplateReference>>;
   const TTemplates& Templates() const { return templates_; }
   void SetTemplates(TTemplates templates) { templates_ = std::move(templates); }
-  void ResizeTemplates(std::size_t count) { templates_.resize(count); }
+  void ResizeTemplates(std::size_t count) override { templates_.resize(count); }
   // The template of pick-list value `value` (1-based), if it yields a table.
   TGridTable* TemplateFor(int value) const;
 
@@ -52,7 +52,7 @@ class TTableColumn : public TColumn {
   std::unique_ptr<TColumn> Clone(TGridTable& table) const override;
 
   // The row's pick-list value changed: its object is created afresh.
-  void RenewRowObject(int row);
+  bool RenewRowObject(int row) override;
   std::string ButtonCaption(int row) const;
   // The row's button was clicked: its table opens, or OnButtonClick fires.
   void ClickButton(int row);

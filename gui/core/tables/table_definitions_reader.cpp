@@ -2,6 +2,7 @@
 
 #include "tables/grid_table.h"
 #include "tables/grid_table_chart.h"
+#include "tables/table_set.h"
 #include "text/stream_error.h"
 #include "text/value_stream.h"
 
@@ -44,15 +45,15 @@ void ReadProperty(const std::string& property, TGridTable& table, TValueReader& 
   }
 }
 
-std::unique_ptr<TGridTable> CreateTable(const std::string& class_name, int line) {
-  if (class_name == "TGridTable") return std::make_unique<TGridTable>();
-  if (class_name == "TGridTableChart") return std::make_unique<TGridTableChart>();
+std::unique_ptr<TGridTable> CreateTable(const std::string& class_name, int line, TTableSet& set) {
+  if (class_name == "TGridTable") return std::make_unique<TGridTable>(set.Grid());
+  if (class_name == "TGridTableChart") return std::make_unique<TGridTableChart>(set.Chart());
   throw EStreamError("Unknown table class " + class_name + " on line " + std::to_string(line));
 }
 
 }  // namespace
 
-std::vector<TNamedTable> ReadTableDefinitions(std::string_view text) {
+std::vector<TNamedTable> ReadTableDefinitions(std::string_view text, TTableSet& set) {
   std::vector<TNamedTable> tables;
   TValueReader reader(text);
   while (!reader.AtEnd()) {
@@ -60,7 +61,7 @@ std::vector<TNamedTable> ReadTableDefinitions(std::string_view text) {
     TNamedTable named;
     named.name = reader.ReadName();
     reader.ReadSymbol(':');
-    named.table = CreateTable(reader.ReadName(), reader.Line());
+    named.table = CreateTable(reader.ReadName(), reader.Line(), set);
     named.table->SetLoading(true);
     for (std::string property = reader.ReadName(); property != "end"; property = reader.ReadName()) {
       reader.ReadSymbol('=');

@@ -21,6 +21,10 @@ struct TNamedTable {
   std::unique_ptr<TGridTable> table;
 };
 
-std::vector<TNamedTable> ReadTableDefinitions(std::string_view text);
+class TTableSet;
+
+// The tables are created in `set`: grid tables in its grid family, chart
+// tables in its chart family.
+std::vector<TNamedTable> ReadTableDefinitions(std::string_view text, TTableSet& set);
 
 }  // namespace keldor::gui

@@ -1,7 +1,7 @@
-// Process-wide list of the tables of one family in creation order, with the
-// counter that gives new tables their initial Identifier and the opener of
-// their editing windows. Sub-table templates are found here, by Identifier
-// or by position. Grid tables and chart tables keep separate registries.
+// The tables of one family (the grid tables or the chart tables of one
+// main window) in creation order, with their identifiers and the counter
+// that gives new tables their initial Identifier. Sub-table templates are
+// found here, by Identifier or by position.
 #pragma once
 
 #include <vector>
@@ -9,28 +9,33 @@
 namespace keldor::gui {
 
 class TGridTable;
-class TTableWindowOpener;
 
 class TTableRegistry {
  public:
+  TTableRegistry() = default;
+  TTableRegistry(const TTableRegistry&) = delete;
+  TTableRegistry& operator=(const TTableRegistry&) = delete;
+
+  // Enters a new table with the next counter value that no table holds.
   void Add(TGridTable& table);
   void Remove(TGridTable& table);
-  // The next counter value that no table holds, so identifiers stay unique.
-  int NextIdentifier();
+  int IdentifierOf(const TGridTable& table) const;
+  // Negative values are ignored; a table already holding the value takes
+  // the old one of `table`, so identifiers stay unique.
+  void SetIdentifier(const TGridTable& table, int identifier);
   TGridTable* At(int position) const;
   TGridTable* FindByIdentifier(int identifier) const;
-  const std::vector<TGridTable*>& Tables() const { return tables_; }
-
-  TTableWindowOpener* WindowOpener() const { return opener_; }
-  void SetWindowOpener(TTableWindowOpener* opener) { opener_ = opener; }
+  int Count() const { return static_cast<int>(entries_.size()); }
 
  private:
-  std::vector<TGridTable*> tables_;
-  int counter_ = 0;
-  TTableWindowOpener* opener_ = nullptr;
-};
+  struct TEntry {
+    TGridTable* table;
+    int identifier;
+  };
+  TEntry* EntryOf(const TGridTable& table);
 
-TTableRegistry& GridTableRegistry();
-TTableRegistry& ChartTableRegistry();
+  std::vector<TEntry> entries_;
+  int counter_ = 0;
+};
 
 }  // namespace keldor::gui

@@ -44,46 +44,44 @@ struct Function {
   double (*apply)(double);
 };
 
-// Sorted so that the longest name that begins an operand is found first.
-const std::array<Function, 25>& Functions() {
-  static const std::array<Function, 25> functions = [] {
-    std::array<Function, 25> list{{
-        {"arctanh", [](double x) { return std::atanh(x); }},
-        {"arctan", [](double x) { return std::atan(x); }},
-        {"cotan", Cot},
-        {"tanh", [](double x) { return std::tanh(x); }},
-        {"tan", [](double x) { return std::tan(x); }},
-        {"arccosh", [](double x) { return std::acosh(x); }},
-        {"arccos", [](double x) { return std::acos(x); }},
-        {"cosh", [](double x) { return std::cosh(x); }},
-        {"cos", [](double x) { return std::cos(x); }},
-        {"sec", [](double x) { return 1 / std::cos(x); }},
-        {"arcsinh", [](double x) { return std::asinh(x); }},
-        {"arcsin", [](double x) { return std::asin(x); }},
-        {"sinh", [](double x) { return std::sinh(x); }},
-        {"sin", [](double x) { return std::sin(x); }},
-        {"cosec", [](double x) { return 1 / std::sin(x); }},
-        {"csc", [](double x) { return 1 / std::sin(x); }},
-        {"abs", [](double x) { return std::fabs(x); }},
-        {"frac", [](double x) { return x - std::trunc(x); }},
-        {"int", [](double x) { return std::trunc(x); }},
-        {"ln", [](double x) { return std::log(x); }},
-        {"round", [](double x) { return std::round(x); }},
-        {"ceil", [](double x) { return std::ceil(x); }},
-        {"floor", [](double x) { return std::floor(x); }},
-        {"log", [](double x) { return std::log10(x); }},
-        {"sqrt", [](double x) { return std::sqrt(x); }},
-    }};
-    std::stable_sort(list.begin(), list.end(), [](const Function& a, const Function& b) {
-      return a.name.size() > b.name.size();
-    });
-    return list;
-  }();
-  return functions;
-}
+// Sorted so that the longest name that begins an operand is found first
+// (two names of one length never begin the same text).
+constexpr std::array<Function, 25> kFunctions = [] {
+  std::array<Function, 25> list{{
+      {"arctanh", [](double x) { return std::atanh(x); }},
+      {"arctan", [](double x) { return std::atan(x); }},
+      {"cotan", Cot},
+      {"tanh", [](double x) { return std::tanh(x); }},
+      {"tan", [](double x) { return std::tan(x); }},
+      {"arccosh", [](double x) { return std::acosh(x); }},
+      {"arccos", [](double x) { return std::acos(x); }},
+      {"cosh", [](double x) { return std::cosh(x); }},
+      {"cos", [](double x) { return std::cos(x); }},
+      {"sec", [](double x) { return 1 / std::cos(x); }},
+      {"arcsinh", [](double x) { return std::asinh(x); }},
+      {"arcsin", [](double x) { return std::asin(x); }},
+      {"sinh", [](double x) { return std::sinh(x); }},
+      {"sin", [](double x) { return std::sin(x); }},
+      {"cosec", [](double x) { return 1 / std::sin(x); }},
+      {"csc", [](double x) { return 1 / std::sin(x); }},
+      {"abs", [](double x) { return std::fabs(x); }},
+      {"frac", [](double x) { return x - std::trunc(x); }},
+      {"int", [](double x) { return std::trunc(x); }},
+      {"ln", [](double x) { return std::log(x); }},
+      {"round", [](double x) { return std::round(x); }},
+      {"ceil", [](double x) { return std::ceil(x); }},
+      {"floor", [](double x) { return std::floor(x); }},
+      {"log", [](double x) { return std::log10(x); }},
+      {"sqrt", [](double x) { return std::sqrt(x); }},
+  }};
+  std::sort(list.begin(), list.end(), [](const Function& a, const Function& b) {
+    return a.name.size() > b.name.size();
+  });
+  return list;
+}();
 
 const Function* FunctionAtStart(std::string_view lower_text) {
-  for (const Function& f : Functions()) {
+  for (const Function& f : kFunctions) {
     if (lower_text.starts_with(f.name)) return &f;
   }
   return nullptr;
@@ -92,7 +90,7 @@ const Function* FunctionAtStart(std::string_view lower_text) {
 constexpr std::size_t kLongestFunctionName = 7;
 
 bool IsFunctionName(std::string_view lower_text) {
-  return std::any_of(Functions().begin(), Functions().end(),
+  return std::any_of(kFunctions.begin(), kFunctions.end(),
                      [&](const Function& f) { return f.name == lower_text; });
 }
 

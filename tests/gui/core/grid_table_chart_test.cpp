@@ -110,7 +110,7 @@ TEST(ChartTable, SixSlotUnitsAndColRoundTrip) {
   EXPECT_EQ(rows2.Column(1).CaptionLine(0), "Flexural rigidity (kN-m^2)  ");
   TValueWriter writer;
   rows2.WriteCol(writer);
-  TGridTableChart copy;
+  TGridTableChart copy(tables.Set().Chart());
   TValueReader reader(writer.Text());
   copy.ReadCol(reader);
   EXPECT_TRUE(copy.GraphicParameters().ShowChart);
