@@ -91,6 +91,9 @@ class TColumn {
   virtual std::optional<std::size_t> PickListSize() const { return std::nullopt; }
   virtual void ResizeTemplates(std::size_t /*count*/) {}
   virtual bool RenewRowObject(int /*row*/) { return false; }
+  // Inserting or removing rows changes values of other rows (layer tops
+  // follow the bottoms above them).
+  virtual bool LinksRows() const { return false; }
 
   virtual bool SubTablesChanged() const { return false; }
   virtual void CloseForms() {}

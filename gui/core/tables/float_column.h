@@ -23,6 +23,7 @@ class TFloatColumn : public TColumn {
 
   void InsertRows(int at, int count) override;
   void DeleteRow(int row) override;
+  bool LinksRows() const override { return top_depth_; }
   std::string CaptionLine(int line) const override;
   double AsFloat(int row) const override;
   void SetFloat(int row, double value) override;

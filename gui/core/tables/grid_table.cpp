@@ -4,6 +4,7 @@
 
 #include "tables/table_error.h"
 #include "tables/table_family.h"
+#include "tables/table_observer.h"
 #include "text/stream_error.h"
 #include "text/value_stream.h"
 #include "toolkit/table_window.h"
@@ -34,6 +35,43 @@ TGridTable::~TGridTable() {
   }
   columns_.clear();
   family_.tables.Remove(*this);
+  Notify([&](TTableObserver& o) { o.TableDestroyed(*this); });
+}
+
+void TGridTable::AddObserver(TTableObserver& observer) { observers_.push_back(&observer); }
+
+void TGridTable::RemoveObserver(TTableObserver& observer) { std::erase(observers_, &observer); }
+
+void TGridTable::NotifyAllCellsChanged() {
+  if (row_count_ == 0 || columns_.empty()) return;
+  const TCellRange all{0, row_count_ - 1, 0, ColumnCount() - 1};
+  Notify([&](TTableObserver& o) { o.CellsChanged(*this, all); });
+}
+
+// Columns whose new or removed rows change their neighbours' values (layer
+// tops linked to bottoms) make the whole table count as changed.
+void TGridTable::InsertRowsAt(int at, int count) {
+  if (count <= 0) return;
+  Notify([&](TTableObserver& o) { o.RowsAboutToBeInserted(*this, at, count); });
+  row_count_ += count;
+  for (auto& column : columns_) column->InsertRows(at, count);
+  Notify([&](TTableObserver& o) { o.RowsInserted(*this, at, count); });
+  if (std::any_of(columns_.begin(), columns_.end(), [](const auto& c) { return c->LinksRows(); })) {
+    NotifyAllCellsChanged();
+  }
+}
+
+void TGridTable::RemoveRowsAt(int first, int count) {
+  if (count <= 0) return;
+  Notify([&](TTableObserver& o) { o.RowsAboutToBeRemoved(*this, first, count); });
+  for (auto& column : columns_) {
+    for (int row = first + count - 1; row >= first; --row) column->DeleteRow(row);
+  }
+  row_count_ -= count;
+  Notify([&](TTableObserver& o) { o.RowsRemoved(*this, first, count); });
+  if (std::any_of(columns_.begin(), columns_.end(), [](const auto& c) { return c->LinksRows(); })) {
+    NotifyAllCellsChanged();
+  }
 }
 
 void TGridTable::SetIdentifier(int identifier) { family_.tables.SetIdentifier(*this, identifier); }
@@ -59,14 +97,9 @@ void TGridTable::FireRefresh() {
 void TGridTable::SetRowCount(int rows) {
   rows = std::max(rows, 0);
   if (rows > row_count_) {
-    const int at = row_count_;
-    row_count_ = rows;
-    for (auto& column : columns_) column->InsertRows(at, rows - at);
+    InsertRowsAt(row_count_, rows - row_count_);
   } else {
-    for (auto& column : columns_) {
-      for (int row = column->RowCount() - 1; row >= rows; --row) column->DeleteRow(row);
-    }
-    row_count_ = rows;
+    RemoveRowsAt(rows, row_count_ - rows);
   }
 }
 
@@ -75,28 +108,20 @@ void TGridTable::CheckRowIndex(int row) const {
 }
 
 void TGridTable::AddGroup() {
-  const int at = row_count_;
-  row_count_ += row_group_;
-  for (auto& column : columns_) column->InsertRows(at, row_group_);
+  InsertRowsAt(row_count_, row_group_);
   FireRefresh();
 }
 
 void TGridTable::InsertGroup(int row) {
   CheckRowIndex(row);
-  const int at = row / row_group_ * row_group_;
-  row_count_ += row_group_;
-  for (auto& column : columns_) column->InsertRows(at, row_group_);
+  InsertRowsAt(row / row_group_ * row_group_, row_group_);
   FireRefresh();
 }
 
 void TGridTable::DeleteGroup(int row) {
   CheckRowIndex(row);
   const int first = row / row_group_ * row_group_;
-  const int count = std::min(row_group_, row_count_ - first);
-  row_count_ -= count;
-  for (auto& column : columns_) {
-    for (int i = 0; i < count; ++i) column->DeleteRow(first);
-  }
+  RemoveRowsAt(first, std::min(row_group_, row_count_ - first));
   FireRefresh();
 }
 
@@ -138,9 +163,13 @@ void TGridTable::AddColumn(std::unique_ptr<TColumn> column) {
 
 void TGridTable::SetUnits(int units) {
   if (units == units_) return;
+  ++quiet_cells_;
   for (auto& column : columns_) column->SetUnits(units);
+  --quiet_cells_;
   units_ = units;
   FireRefresh();
+  NotifyAllCellsChanged();
+  Notify([&](TTableObserver& o) { o.HeadersChanged(*this); });
 }
 
 bool TGridTable::Changed() const {
@@ -212,12 +241,16 @@ void TGridTable::ColumnItemsChanged(TColumn& column) {
 
 void TGridTable::ColumnValueChanged(TColumn& column, int row) {
   const int index = IndexOfColumn(column);
+  int renewed = -1;
   if (index == 0 && column.PickListSize()) {
-    for (auto& other : columns_) {
-      if (other->RenewRowObject(row)) break;
+    for (int other = 0; other < ColumnCount() && renewed < 0; ++other) {
+      if (columns_[static_cast<std::size_t>(other)]->RenewRowObject(row)) renewed = other;
     }
   }
   if (window_) window_->RefreshCell(index, row);
+  if (quiet_cells_ > 0 || observers_.empty()) return;
+  Notify([&](TTableObserver& o) { o.CellsChanged(*this, TCellRange{row, row, index, index}); });
+  if (renewed >= 0) Notify([&](TTableObserver& o) { o.CellsChanged(*this, TCellRange{row, row, renewed, renewed}); });
 }
 
 std::unique_ptr<TGridTable> TGridTable::CreateSubTable(TGridTable& parent, int row) const {

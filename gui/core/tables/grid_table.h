@@ -16,6 +16,7 @@
 namespace keldor::gui {
 
 class TColumnTypeRegistry;
+class TTableObserver;
 class TTableRegistry;
 class TTableWindow;
 struct TTableFamily;
@@ -94,6 +95,12 @@ class TGridTable : public TColumnHost {
   bool Changed() const;
   void SetChanged(bool changed);
 
+  // Views hear of row insertions and removals and of changed cells
+  // (table_observer.h). An observer is not added or removed from inside a
+  // callback.
+  void AddObserver(TTableObserver& observer);
+  void RemoveObserver(TTableObserver& observer);
+
   int RowNumber() const { return row_number_; }
   void SetRowNumber(int number);
   TGridTable* Parent() const { return parent_; }
@@ -139,6 +146,14 @@ class TGridTable : public TColumnHost {
   void ResizeTemplateLists();
   void CheckRowIndex(int row) const;
   void Open(bool modal);
+  // Row changes bracketed by their events.
+  void InsertRowsAt(int at, int count);
+  void RemoveRowsAt(int first, int count);
+  template <typename Call>
+  void Notify(const Call& call) {
+    for (std::size_t i = 0; i < observers_.size(); ++i) call(*observers_[i]);
+  }
+  void NotifyAllCellsChanged();
 
   TTableFamily& family_;
   TGridTable* parent_;
@@ -158,6 +173,8 @@ class TGridTable : public TColumnHost {
   bool loading_ = false;
   std::vector<std::unique_ptr<TColumn>> columns_;
   TTableWindow* window_ = nullptr;
+  std::vector<TTableObserver*> observers_;
+  int quiet_cells_ = 0;  // cell events held back while the whole table changes
 };
 
 }  // namespace keldor::gui
