@@ -29,24 +29,27 @@ std::vector<TFileFilter> DataFileFilters() {
 }  // namespace
 
 bool TMainFormModel::ConfirmSave() {
+  TCurrentProblem::TBatch batch(problem_);
   if (!modified_.IsModified()) return true;
   switch (prompt_.YesNoCancel("Do you want to save any changes?")) {
     case TAnswer::Cancel: return false;
     case TAnswer::No: return true;
     case TAnswer::Yes: break;
   }
-  return Save() && data_->FileName != kNewFileName;
+  return Save() && Current().FileName != kNewFileName;
 }
 
 void TMainFormModel::FileNewClick() {
+  TCurrentProblem::TBatch batch(problem_);
   if (!ConfirmSave()) return;
-  ReplaceProblem(nullptr);
-  data_ = std::make_unique<TProgramData>(context_);
+  problem_.Free();  // the old problem goes before the new one resets the tables
+  problem_.Replace(std::make_unique<TProgramData>(context_));
   RefreshCaption();
   ShowStageStatus();
 }
 
 void TMainFormModel::FileOpenClick() {
+  TCurrentProblem::TBatch batch(problem_);
   if (!ConfirmSave()) return;
   TFileDialogRequest request{"Open", "", DataFileFilters(), ".kdd"};
   const auto chosen = prompt_.ChooseFileToOpen(request);
@@ -55,38 +58,45 @@ void TMainFormModel::FileOpenClick() {
 }
 
 void TMainFormModel::OpenFileName(const std::string& file_name, bool from_dialog, int filter_index) {
-  ReplaceProblem(nullptr);
+  TCurrentProblem::TBatch batch(problem_);
+  problem_.Free();
   const TFileLayout layout = from_dialog              ? LayoutFromIndex(filter_index)
                              : HasOlderExtension(file_name) ? TFileLayout::V30
                                                             : TFileLayout::Current;
-  data_ = TProgramData::CreateFromFile(context_, file_name, layout);
+  problem_.Replace(TProgramData::CreateFromFile(context_, file_name, layout));
   RefreshCaption();
   const std::string plot_file = WithExtension(file_name, ".kd4p");
   if (FileExists(plot_file)) LoadPlotFile(plot_file);
-  UpdatePrevFile(data_->FileName);
-  prompt_.Information("Data file: " + DisplayName(data_->FileName) + ", has been read by KELDOR 2013");
+  UpdatePrevFile(Current().FileName);
+  prompt_.Information("Data file: " + DisplayName(Current().FileName) + ", has been read by KELDOR 2013");
   ShowStageStatus();
-  if (data_->StageCount > 1) {
-    data_->StageFileName = StageFileNameOf(data_->FileName, data_->CurrentStage);
-    if (Reported([&] { SplitStagedFile(data_->FileName, data_->StageCount); }) && HasOlderExtension(file_name)) {
+  if (Current().StageCount > 1) {
+    Current().StageFileName = StageFileNameOf(Current().FileName, Current().CurrentStage);
+    if (Reported([&] { SplitStagedFile(Current().FileName, Current().StageCount); }) && HasOlderExtension(file_name)) {
       ConvertOlderStages();
     }
   }
 }
 
-void TMainFormModel::FileSaveClick() { Save(); }
+void TMainFormModel::FileSaveClick() {
+  TCurrentProblem::TBatch batch(problem_);
+  Save();
+}
 
-void TMainFormModel::FileSaveAsClick() { SaveAs(); }
+void TMainFormModel::FileSaveAsClick() {
+  TCurrentProblem::TBatch batch(problem_);
+  SaveAs();
+}
 
 bool TMainFormModel::Save() {
-  if (data_->StageCount > 1 && !Reported([&] { StoreCurrentStage(); })) return false;
+  if (Current().StageCount > 1 && !Reported([&] { StoreCurrentStage(); })) return false;
   // Older files are never overwritten, and a new problem needs a name.
-  if (data_->FileName == kNewFileName || HasOlderExtension(data_->FileName)) return SaveAs();
+  if (Current().FileName == kNewFileName || HasOlderExtension(Current().FileName)) return SaveAs();
   return Reported([&] {
-    if (data_->StageCount < 2) {
-      data_->WriteDataFile();
+    if (Current().StageCount < 2) {
+      Current().WriteDataFile();
     } else {
-      AssembleStagedFile(data_->FileName, data_->FileName, data_->StageCount);
+      AssembleStagedFile(Current().FileName, Current().FileName, Current().StageCount);
       modified_.SetModified(false);
     }
   });
@@ -94,12 +104,12 @@ bool TMainFormModel::Save() {
 
 bool TMainFormModel::SaveAs() {
   // The current stage's edits go into its file before the files are assembled.
-  if (data_->StageCount > 1) {
+  if (Current().StageCount > 1) {
     if (!Reported([&] { StoreCurrentStage(); })) return false;
-    data_->PreviousFileName = data_->FileName;
+    Current().PreviousFileName = Current().FileName;
   }
   const std::string proposed =
-      HasOlderExtension(data_->FileName) ? WithExtension(data_->FileName, ".kd4d") : data_->FileName;
+      HasOlderExtension(Current().FileName) ? WithExtension(Current().FileName, ".kd4d") : Current().FileName;
   TFileDialogRequest request{"Save " + DisplayName(proposed) + " As", proposed, DataFileFilters(), ".kdd"};
   const auto chosen = prompt_.ChooseFileToSave(request);
   if (!chosen) return false;
@@ -109,18 +119,18 @@ bool TMainFormModel::SaveAs() {
   if (std::filesystem::path(name).extension().empty() || HasOlderExtension(name)) {
     name = WithExtension(name, ".kd4d");
   }
-  data_->FileName = name;
+  Current().FileName = name;
   RefreshCaption();
   const bool saved = Reported([&] {
-    if (data_->StageCount < 2) {
-      data_->WriteDataFile();
+    if (Current().StageCount < 2) {
+      Current().WriteDataFile();
     } else {
-      AssembleStagedFile(data_->FileName, data_->PreviousFileName, data_->StageCount);
-      data_->StageFileName = StageFileNameOf(data_->FileName, data_->CurrentStage);
+      AssembleStagedFile(Current().FileName, Current().PreviousFileName, Current().StageCount);
+      Current().StageFileName = StageFileNameOf(Current().FileName, Current().CurrentStage);
       modified_.SetModified(false);
     }
   });
-  UpdatePrevFile(data_->FileName);
+  UpdatePrevFile(Current().FileName);
   if (context_.close_all_children) context_.close_all_children();
   return saved;
 }

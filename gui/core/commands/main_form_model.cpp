@@ -31,12 +31,16 @@ std::string DisplayName(const std::string& file_name) {
 TMainFormModel::TMainFormModel(TPrompt& prompt, TSettingsStore& settings)
     : prompt_(prompt),
       settings_(settings),
-      context_{tables_, modified_, prompt_, [this] {
+      context_{tables_, modified_, prompt_,
+               [this] {
                  if (OnCloseAllChildren) OnCloseAllChildren();
                },
-               {}} {
-  data_ = std::make_unique<TProgramData>(context_);
-  RefreshCaption();
+               [this] { problem_.Raise(TProblemChange::Units); }} {
+  // Whether the modified state changed is decided when the command ends.
+  modified_.OnChange = [this] { problem_.Raise({}); };
+  problem_.BeforeTelling = [this] { RaiseDerivedChanges(); };
+  TCurrentProblem::TBatch batch(problem_);
+  problem_.Replace(std::make_unique<TProgramData>(context_));
 }
 
 bool TMainFormModel::Reported(const std::function<void()>& operation) {
@@ -51,16 +55,28 @@ bool TMainFormModel::Reported(const std::function<void()>& operation) {
   return false;
 }
 
-void TMainFormModel::ReplaceProblem(std::unique_ptr<TProgramData> data) {
-  data_.reset();
-  data_ = std::move(data);
+void TMainFormModel::RefreshCaption() {
+  std::string caption = "KELDOR 2013.4.11 - " + DisplayName(Current().FileName);
+  if (caption != caption_) problem_.Raise(TProblemChange::Title);
+  caption_ = std::move(caption);
 }
 
-void TMainFormModel::RefreshCaption() { caption_ = "KELDOR 2013.4.11 - " + DisplayName(data_->FileName); }
+void TMainFormModel::RaiseDerivedChanges() {
+  RefreshCaption();
+  if (Current().StageCount != told_stage_count_ || Current().CurrentStage != told_current_stage_) {
+    told_stage_count_ = Current().StageCount;
+    told_current_stage_ = Current().CurrentStage;
+    problem_.Raise(TProblemChange::Stages);
+  }
+  if (modified_.IsModified() != told_modified_) {
+    told_modified_ = !told_modified_;
+    problem_.Raise(TProblemChange::Modified);
+  }
+}
 
 void TMainFormModel::ShowStageStatus() {
-  stage_menu_visible_ = data_->StageCount > 1;
-  status_text_ = stage_menu_visible_ ? "Construction Stage Number: " + std::to_string(data_->CurrentStage) : "";
+  stage_menu_visible_ = Current().StageCount > 1;
+  status_text_ = stage_menu_visible_ ? "Construction Stage Number: " + std::to_string(Current().CurrentStage) : "";
 }
 
 void TMainFormModel::ReadSettings(const std::string& default_word_processor) {
@@ -105,15 +121,17 @@ void TMainFormModel::UpdatePrevFile(const std::string& file_name) {
 }
 
 bool TMainFormModel::LoadPlotFile(const std::string& file_name) {
+  TCurrentProblem::TBatch batch(problem_);
+  problem_.Raise(TProblemChange::Results);
   TPlotProblem problem;
-  problem.units = data_->Units;
-  problem.long_term = data_->LongTerm;
-  problem.increments = data_->Increments;
-  problem.increment_length = data_->IncrementLength;
-  problem.free_height = data_->FreeHeight;
+  problem.units = Current().Units;
+  problem.long_term = Current().LongTerm;
+  problem.increments = Current().Increments;
+  problem.increment_length = Current().IncrementLength;
+  problem.free_height = Current().FreeHeight;
   problem.soil_layers = &tables_.Table("NewSoil");
   const TPlotLoadResult result = keldor::gui::LoadPlotFile(file_name, problem, graphs_, prompt_);
-  data_->PressurePointCount = result.pressure_point_count;
+  Current().PressurePointCount = result.pressure_point_count;
   results_loaded_ = result.complete;
   return result.complete;
 }

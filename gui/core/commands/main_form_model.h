@@ -1,8 +1,9 @@
 // Everything of the main window that is not drawing: the current problem
 // with its tables and modified state, the result graphs, the file commands
 // with the recent-file list and settings, and the stage commands. The Qt
-// layer wires menus, buttons and dialogs to these operations and shows
-// Caption, StatusText and the menu states afterwards.
+// layer wires menus, buttons and dialogs to these operations; it learns
+// what to show again from the problem's observers (Problem().AddObserver)
+// and from the tables' observers.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "commands/current_problem.h"
 #include "tables/main_window_tables.h"
 #include "problem/modified_state.h"
 #include "problem/program_data.h"
@@ -40,7 +42,9 @@ class TMainFormModel {
  public:
   TMainFormModel(TPrompt& prompt, TSettingsStore& settings);
 
-  TProgramData& Data() { return *data_; }
+  // The current problem; views keep this handle, never the object behind it.
+  TCurrentProblem& Problem() { return problem_; }
+  const TCurrentProblem& Problem() const { return problem_; }
   TMainWindowTables& Tables() { return tables_; }
   TModifiedState& Modified() { return modified_; }
   TResultGraphs& Graphs() { return graphs_; }
@@ -80,15 +84,19 @@ class TMainFormModel {
   // only while the problem is not staged, and staging is offered only
   // while the toggle is off.
   void OptionsLongClick();
-  bool LongTermEnabled() const { return data_->StageCount == 1; }
-  bool StagedOptionsEnabled() const { return !data_->LongTerm; }
+  bool LongTermEnabled() const { return Current().StageCount == 1; }
+  bool StagedOptionsEnabled() const { return !Current().LongTerm; }
   TStageButtonsState StageButtons() const;
 
   // Called by the window when it closes its children (dialogs, tables, plots).
   std::function<void()> OnCloseAllChildren;
 
  private:
-  void ReplaceProblem(std::unique_ptr<TProgramData> data);
+  TProgramData& Current() { return problem_.Data(); }
+  const TProgramData& Current() const { return *problem_; }
+  // Raises the changes of what is derived from the problem: caption,
+  // stages and modified state, compared with what observers were told.
+  void RaiseDerivedChanges();
   bool Save();
   bool SaveAs();
   // Runs a file operation; a read or write error is shown and gives false.
@@ -101,7 +109,7 @@ class TMainFormModel {
   TMainWindowTables tables_;
   TModifiedState modified_{tables_};
   TProgramContext context_;
-  std::unique_ptr<TProgramData> data_;
+  TCurrentProblem problem_;
   TResultGraphs graphs_;
   bool results_loaded_ = false;
   std::array<std::string, 10> recent_;
@@ -109,6 +117,9 @@ class TMainFormModel {
   std::string caption_;
   std::string status_text_;
   bool stage_menu_visible_ = false;
+  int told_stage_count_ = 1;
+  int told_current_stage_ = 1;
+  bool told_modified_ = false;
 };
 
 }  // namespace keldor::gui

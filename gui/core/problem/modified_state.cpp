@@ -14,9 +14,12 @@ bool TModifiedState::IsModified() const {
 }
 
 void TModifiedState::SetModified(bool modified) {
+  const bool was_modified = IsModified();
   modified_ = modified;
-  if (modified) return;
-  for (const TNamedTable& named : tables_.Tables()) named.table->SetChanged(false);
+  if (!modified) {
+    for (const TNamedTable& named : tables_.Tables()) named.table->SetChanged(false);
+  }
+  if (was_modified != IsModified() && OnChange) OnChange();
 }
 
 }  // namespace keldor::gui

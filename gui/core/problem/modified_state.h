@@ -2,6 +2,8 @@
 // own flag (set by dialog edits) or the changed flag of any of its tables.
 #pragma once
 
+#include <functional>
+
 namespace keldor::gui {
 
 class TMainWindowTables;
@@ -12,6 +14,8 @@ class TModifiedState {
   bool IsModified() const;
   // true sets the own flag; false clears it and every table's changed flag.
   void SetModified(bool modified);
+  // Called when SetModified changed what IsModified answers.
+  std::function<void()> OnChange;
 
  private:
   TMainWindowTables& tables_;
