@@ -132,6 +132,7 @@ bool TMainFormModel::SaveAs() {
   });
   UpdatePrevFile(Current().FileName);
   if (context_.close_all_children) context_.close_all_children();
+  problem_.Raise(TProblemChange::Toolbar);  // the report of the new name may exist
   return saved;
 }
 

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "commands/system_library_loader.h"
+#include "commands/system_process_launcher.h"
 #include "text/atomic_file.h"
 #include "text/in_out_error.h"
 #include "toolkit/prompt.h"
@@ -35,7 +37,9 @@ TMainFormModel::TMainFormModel(TPrompt& prompt, TSettingsStore& settings)
                [this] {
                  if (OnCloseAllChildren) OnCloseAllChildren();
                },
-               [this] { problem_.Raise(TProblemChange::Units); }} {
+               [this] { problem_.Raise(TProblemChange::Units); }},
+      library_loader_(std::make_unique<TSystemLibraryLoader>()),
+      process_launcher_(std::make_unique<TSystemProcessLauncher>()) {
   // Whether the modified state changed is decided when the command ends.
   modified_.OnChange = [this] { problem_.Raise({}); };
   problem_.BeforeTelling = [this] { RaiseDerivedChanges(); };

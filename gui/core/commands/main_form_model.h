@@ -12,6 +12,9 @@
 #include <string>
 
 #include "commands/current_problem.h"
+#include "commands/dynamic_library.h"
+#include "commands/engine_library.h"
+#include "commands/process_launcher.h"
 #include "tables/main_window_tables.h"
 #include "problem/modified_state.h"
 #include "problem/program_data.h"
@@ -21,6 +24,10 @@ namespace keldor::gui {
 
 class TPrompt;
 class TSettingsStore;
+
+// The editor used while the "Word Processor" setting is empty: the
+// desktop's default opener for the file's type.
+inline constexpr const char* kDefaultWordProcessor = "xdg-open";
 
 // The name shown in captions: no folder; a ".kdd" name loses everything
 // from its first point; the first letter is made upper case.
@@ -88,8 +95,23 @@ class TMainFormModel {
   bool StagedOptionsEnabled() const { return !Current().LongTerm; }
   TStageButtonsState StageButtons() const;
 
+  // Computation menu: Run Analysis and the three editor commands.
+  void CompRunClick();
+  void CompInputClick();
+  void CompKernelClick();
+  void CompOutputClick();
+  // The command line an editor command starts (extension nullptr: the data file).
+  TCommandLine EditorCommand(const char* extension) const;
+  // Where Run Analysis looks for the engine library, in order.
+  TLibraryFolders LibraryFolders = DefaultLibraryFolders();
+  // The operating system's services; tests put in fakes.
+  void SetLibraryLoader(std::unique_ptr<TLibraryLoader> loader) { library_loader_ = std::move(loader); }
+  void SetProcessLauncher(std::unique_ptr<TProcessLauncher> launcher) { process_launcher_ = std::move(launcher); }
+
   // Called by the window when it closes its children (dialogs, tables, plots).
   std::function<void()> OnCloseAllChildren;
+  // The busy (hourglass) cursor on and off around the engine call.
+  std::function<void(bool busy)> OnBusy;
 
  private:
   TProgramData& Current() { return problem_.Data(); }
@@ -103,6 +125,7 @@ class TMainFormModel {
   bool Reported(const std::function<void()>& operation);
   void ShowStageStatus();
   void RefreshCaption();
+  void OpenInEditor(const char* extension);
 
   TPrompt& prompt_;
   TSettingsStore& settings_;
@@ -120,6 +143,9 @@ class TMainFormModel {
   int told_stage_count_ = 1;
   int told_current_stage_ = 1;
   bool told_modified_ = false;
+  std::unique_ptr<TLibraryLoader> library_loader_;
+  std::unique_ptr<TProcessLauncher> process_launcher_;
+  bool running_ = false;  // the engine is being called
 };
 
 }  // namespace keldor::gui

@@ -12,6 +12,7 @@ enum class TProblemChange : unsigned {
   Stages = 1u << 3,    // stage count or current stage (stage menu, buttons, status text)
   Modified = 1u << 4,  // the modified state
   Results = 1u << 5,   // the results-loaded flag or the result graphs
+  Toolbar = 1u << 6,   // files beside the data file may have come (report, plot data): refresh the toolbar
 };
 
 class TProblemChanges {

@@ -32,7 +32,8 @@ class Recorder : public TProblemObserver {
     const std::pair<TProblemChange, const char*> names[] = {
         {TProblemChange::Title, "Title"},     {TProblemChange::Units, "Units"},
         {TProblemChange::Options, "Options"}, {TProblemChange::Stages, "Stages"},
-        {TProblemChange::Modified, "Modified"}, {TProblemChange::Results, "Results"}};
+        {TProblemChange::Modified, "Modified"}, {TProblemChange::Results, "Results"},
+        {TProblemChange::Toolbar, "Toolbar"}};
     for (const auto& [change, name] : names) {
       if (changes.Has(change)) text += std::string(" ") + name;
     }
@@ -66,7 +67,7 @@ TEST(ProblemEvents, EachCommandRaisesWhatItChanged) {
   const std::string file = o.folder.File("quay.kd4d");
   o.prompt.files_to_save = {TChosenFile{file, 1}};
   m.FileSaveClick();  // never saved: Save As gives the caption a name, the problem is saved
-  EXPECT_EQ(o.recorder.Take(), Events{"changed Title Modified"});
+  EXPECT_EQ(o.recorder.Take(), Events{"changed Title Modified Toolbar"});
   m.FileSaveClick();
   EXPECT_TRUE(o.recorder.Take().empty());
 
