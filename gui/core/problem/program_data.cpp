@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "problem/data_file_schema.h"
 #include "tables/grid_table.h"
 #include "tables/main_window_tables.h"
 #include "problem/modified_state.h"
@@ -66,17 +67,20 @@ void TProgramData::DeriveFileCodes(TBlockKind kind) {
   }
   if (!UserEarthPressure && GenerateEarthPressure == 1) KOUTPT = generated_option;
   KPYOP = GeneratePY == 1 ? 2 : ExternalPYCurves ? 1 : 0;
-  NMEI = MomentEICurves ? Table("MEICurves2").RowCount() : 0;
+  NMEI = MomentEICurves ? Table(data_file::kMomentEICurves.table).RowCount() : 0;
 
-  const std::pair<const char*, bool> switched_tables[] = {
-      {"BoundCond", ConcentratedLoads}, {"Soillayer", Restraints},    {"PYCurves2", ExternalPYCurves},
-      {"PYMod", PYModification},        {"SoilStrength", LateralSprings}, {"SurchargeTable", SurchargeLoads}};
-  for (const auto& [name, on] : switched_tables) {
-    if (!on) Table(name).SetRowCount(0);
+  const std::pair<const TRowRecord&, bool> switched_tables[] = {
+      {data_file::kConcentratedLoads, ConcentratedLoads}, {data_file::kRestraints, Restraints},
+      {data_file::kCurveSets, ExternalPYCurves},          {data_file::kModifiers, PYModification},
+      {data_file::kSprings, LateralSprings},              {data_file::kSurcharges, SurchargeLoads}};
+  for (const auto& [record, on] : switched_tables) {
+    if (!on) Table(record.table).SetRowCount(0);
   }
-  // No row follows the last wall section to interpolate to.
-  TGridTable& sections = Table("PileSect");
-  if (sections.RowCount() > 0) sections.Cell(2, sections.RowCount() - 1).SetInteger(1);
+  // No row follows the last wall section to interpolate to: its code
+  // (the third value of the record) says "constant".
+  TGridTable& sections = Table(data_file::kWallSections.table);
+  const int code_column = data_file::kWallSections.fields[2].column;
+  if (sections.RowCount() > 0) sections.Cell(code_column, sections.RowCount() - 1).SetInteger(1);
 }
 
 }  // namespace keldor::gui

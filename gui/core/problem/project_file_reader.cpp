@@ -4,7 +4,9 @@
 // their minimum rows.
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "tables/grid_table.h"
 #include "tables/grid_table_chart.h"
@@ -13,6 +15,7 @@
 #include "problem/modified_state.h"
 #include "problem/program_data.h"
 #include "toolkit/prompt.h"
+#include "problem/data_file_schema.h"
 #include "problem/soil_parameter_slots.h"
 #include "text/word_reader.h"
 
@@ -30,13 +33,9 @@ class TBlockReader {
   void Read() {
     data_.Title = reader_.ReadLine();
     ControlRecord();
-    data_.Increments = reader_.ReadInteger();
-    data_.IncrementLength = reader_.ReadFloat();
-    data_.MaxDeflection = reader_.ReadFloat();
-    data_.ClosureTolerance = reader_.ReadFloat();
-    data_.FreeHeight = reader_.ReadFloat();
-    if (data_.Restraints) Restraints();
-    WallSections();
+    ReadScalars(data_file::kIncrements);
+    if (data_.Restraints) ReadRows(data_file::kRestraints, Table(data_file::kRestraints));
+    ReadRows(data_file::kWallSections, Table(data_file::kWallSections));
     ConcentratedLoads();
     Springs();
     Modifiers();
@@ -51,7 +50,7 @@ class TBlockReader {
       SoilLayers();
     }
     CurveSets();
-    if (data_.MomentEICurves) MomentEICurves();
+    if (data_.MomentEICurves) ReadRows(data_file::kMomentEICurves, Table(data_file::kMomentEICurves));
   }
 
  private:
@@ -67,28 +66,76 @@ class TBlockReader {
   }
 
   TGridTable& Table(const char* name) { return data_.Table(name); }
+  TGridTable& Table(const TRowRecord& record) { return data_.Table(record.TableFor(kind_)); }
+
+  void ReadScalars(std::span<const TScalarField> fields) {
+    for (const TScalarField& field : fields) {
+      if (field.integer) {
+        data_.*field.integer = reader_.ReadInteger();
+      } else {
+        data_.*field.real = reader_.ReadFloat();
+      }
+    }
+  }
+
+  // Every row of `table` as the record describes it; a row-count value
+  // sizes the row's sub-table, whose points follow the row.
+  void ReadRows(const TRowRecord& record, TGridTable& table) {
+    for (int row = 0; row < table.RowCount(); ++row) {
+      TGridTable* points = nullptr;
+      for (const TFileField& field : record.Fields()) {
+        if (field.quantity == TFileQuantity::RowCount) {
+          points = SizedSubTable(table, field.column, row);
+        } else {
+          ReadField(field, table, row);
+        }
+      }
+      if (points) ReadRows(data_file::kCurvePoints, *points);
+    }
+  }
+
+  void ReadField(const TFileField& field, TGridTable& table, int row) {
+    TData& cell = table.Cell(field.column, row);
+    if (field.current_layout_only && layout_ != TFileLayout::Current) {
+      cell.SetFloat(field.older_value);
+    } else if (field.quantity == TFileQuantity::Integer) {
+      cell.SetInteger(reader_.ReadInteger());
+    } else {
+      cell.SetFloat(FromFileUnits(field.quantity, table.Units(), reader_.ReadFloat()));
+    }
+  }
+
+  TGridTable* SizedSubTable(TGridTable& table, int column, int row) {
+    const int count = Count(data_file::kCurvePoints.field_count);
+    TGridTable* points = table.Cell(column, row).AsTable();
+    if (!points) {
+      reader_.FailOnLastWord("Row " + std::to_string(row + 1) + " of " + table.Caption() + " has no table of points.");
+    }
+    points->SetRowCount(count);
+    return points;
+  }
 
   void ControlRecord() {
     data_.SetUnitsSystem(reader_.ReadInteger());
-    const int restraints = Count(4);
-    Table("Soillayer").SetRowCount(restraints);
+    const int restraints = Count(data_file::kRestraints.field_count);
+    Table(data_file::kRestraints).SetRowCount(restraints);
     data_.Restraints = restraints > 0;
-    Table("PileSect").SetRowCount(Count(4));
-    const int modifiers = Count(3);
-    Table("PYMod").SetRowCount(modifiers);
+    Table(data_file::kWallSections).SetRowCount(Count(data_file::kWallSections.field_count));
+    const int modifiers = Count(data_file::kModifiers.field_count);
+    Table(data_file::kModifiers).SetRowCount(modifiers);
     koutpt_ = reader_.ReadInteger();
     if (kind_ != TBlockKind::LongTerm) data_.EarthPressureOption = koutpt_;
     kpyop_ = reader_.ReadInteger();
     Switches();
-    const int curve_sets = Count(2);
-    Table("PYCurves2").SetRowCount(curve_sets);
+    const int curve_sets = Count(data_file::kCurveSets.MinimumWords());
+    Table(data_file::kCurveSets).SetRowCount(curve_sets);
     if (curve_sets > 0) data_.ExternalPYCurves = true;
     if (modifiers > 0) data_.PYModification = true;
     if (layout_ != TFileLayout::V20) data_.StageCount = std::clamp(reader_.ReadInteger(), 1, 5);
     if (layout_ == TFileLayout::Current) {
-      const int curves = Count(3);
+      const int curves = Count(data_file::kMomentEICurves.field_count);
       if (kind_ != TBlockKind::LongTerm) {
-        Table("MEICurves2").SetRowCount(curves);
+        Table(data_file::kMomentEICurves).SetRowCount(curves);
         if (curves > 0) data_.MomentEICurves = true;
       }
     }
@@ -114,118 +161,52 @@ class TBlockReader {
     if (kpyop_ == 0) data_.ExternalPYCurves = false;
   }
 
-  void Restraints() {
-    TGridTable& table = Table("Soillayer");
-    for (int row = 0; row < table.RowCount(); ++row) {
-      table.Cell(0, row).SetInteger(reader_.ReadInteger());
-      table.Cell(1, row).SetInteger(reader_.ReadInteger());
-      table.Cell(2, row).SetFloat(reader_.ReadFloat());
-      table.Cell(3, row).SetFloat(reader_.ReadFloat());
-    }
+  // A table whose row count stands in front of its rows; its switch (if
+  // any) is on when rows follow.
+  TGridTable& CountedRows(const TRowRecord& record, bool TProgramData::*switch_on = nullptr) {
+    TGridTable& table = Table(record);
+    table.SetRowCount(Count(record.field_count));
+    if (switch_on) data_.*switch_on = table.RowCount() > 0;
+    ReadRows(record, table);
+    return table;
   }
 
-  void WallSections() {
-    TGridTable& table = Table("PileSect");
-    for (int row = 0; row < table.RowCount(); ++row) {
-      table.Cell(0, row).SetInteger(reader_.ReadInteger());
-      table.Cell(1, row).SetInteger(reader_.ReadInteger());
-      table.Cell(2, row).SetInteger(reader_.ReadInteger());
-      table.Cell(3, row).SetFloat(reader_.ReadFloat());
-    }
-  }
+  void ConcentratedLoads() { CountedRows(data_file::kConcentratedLoads, &TProgramData::ConcentratedLoads); }
 
-  void ConcentratedLoads() {
-    TGridTable& table = Table("BoundCond");
-    table.SetRowCount(Count(6));
-    data_.ConcentratedLoads = table.RowCount() > 0;
-    for (int row = 0; row < table.RowCount(); ++row) {
-      for (int col = 0; col < 3; ++col) table.Cell(col, row).SetInteger(reader_.ReadInteger());
-      for (int col = 3; col < 6; ++col) table.Cell(col, row).SetFloat(reader_.ReadFloat());
-    }
-  }
+  void Springs() { CountedRows(data_file::kSprings, &TProgramData::LateralSprings); }
 
-  void Springs() {
-    TGridTable& table = Table("SoilStrength");
-    table.SetRowCount(Count(5));
-    data_.LateralSprings = table.RowCount() > 0;
-    for (int row = 0; row < table.RowCount(); ++row) {
-      table.Cell(1, row).SetInteger(reader_.ReadInteger());
-      table.Cell(2, row).SetInteger(reader_.ReadInteger());
-      table.Cell(0, row).SetInteger(reader_.ReadInteger());
-      table.Cell(3, row).SetFloat(reader_.ReadFloat());
-      table.Cell(4, row).SetFloat(reader_.ReadFloat());
-    }
-  }
-
-  // English tables hold depths in ft; the file has in.
   void Modifiers() {
-    TGridTable& table = Table("PYMod");
-    const double depth_divisor = table.Units() == 1 ? 12 : 1;
-    for (int row = 0; row < table.RowCount(); ++row) {
-      table.Cell(0, row).SetFloat(reader_.ReadFloat() / depth_divisor);
-      table.Cell(1, row).SetFloat(reader_.ReadFloat());
-      table.Cell(2, row).SetFloat(reader_.ReadFloat());
-    }
+    TGridTable& table = Table(data_file::kModifiers);
+    ReadRows(data_file::kModifiers, table);
     data_.PYModification = table.RowCount() > 0;
   }
 
-  void DistributedLoads() {
-    TGridTable& table = Table(kind_ == TBlockKind::LongTerm ? "LongDist" : "DistLoad");
-    const double factor = table.Units() == 1 ? 12 : 1;
-    const int count = Count(2);
-    table.SetRowCount(count);
-    for (int row = 0; row < count; ++row) {
-      table.Cell(0, row).SetFloat(reader_.ReadFloat() / factor);
-      table.Cell(1, row).SetFloat(reader_.ReadFloat() * factor);
-    }
-    data_.UserEarthPressure = count > 0;
-  }
+  void DistributedLoads() { data_.UserEarthPressure = CountedRows(data_file::kDistributedLoads).RowCount() > 0; }
 
   void WallRecord() {
-    data_.FreeHeight = reader_.ReadFloat();
-    data_.WidthActive = reader_.ReadFloat();
-    data_.WidthPY = reader_.ReadFloat();
-    data_.WaterDepthBackfill = reader_.ReadFloat();
-    data_.WaterDepthExcavation = reader_.ReadFloat();
-    data_.PressureFactor = reader_.ReadFloat();
+    ReadScalars(data_file::kWall);
     // Some old files hold 0.036 in the place of the factor.
     if (data_.PressureFactor == 0.036) data_.PressureFactor = 1.0;
-    data_.NWall = reader_.ReadInteger();
-    data_.BackfillSlope = reader_.ReadFloat();
-    data_.SurfacePressure = reader_.ReadFloat();
-    data_.SurchargeDistance = reader_.ReadFloat();
-    data_.PointLoad = reader_.ReadFloat();
-    data_.LineLoad = reader_.ReadFloat();
-    data_.StripLoad = reader_.ReadFloat();
-    data_.StripWidth = reader_.ReadFloat();
+    ReadScalars(data_file::kSurcharge);
   }
 
-  // SI tables hold surcharge distances and widths in mm; the file has m.
-  double DistanceFactor() const { return data_.Units == 2 ? 1000 : 1; }
+  void Surcharges() { CountedRows(data_file::kSurcharges, &TProgramData::SurchargeLoads); }
 
-  void Surcharges() {
-    TGridTable& table = Table("SurchargeTable");
-    table.SetRowCount(Count(4));
-    data_.SurchargeLoads = table.RowCount() > 0;
-    for (int row = 0; row < table.RowCount(); ++row) {
-      table.Cell(0, row).SetInteger(reader_.ReadInteger());
-      table.Cell(1, row).SetFloat(reader_.ReadFloat());
-      table.Cell(2, row).SetFloat(reader_.ReadFloat() * DistanceFactor());
-      table.Cell(3, row).SetFloat(reader_.ReadFloat() * DistanceFactor());
-    }
-  }
-
-  // Older files have one point, line and strip load at one distance.
+  // Older files have one point, line and strip load at one distance, held
+  // like the surcharge table's distances.
   void SingleSurchargeAsTable() {
     if (data_.SurchargeDistance <= 0) return;
-    TGridTable& table = Table("SurchargeTable");
+    TGridTable& table = Table(data_file::kSurcharges);
     table.SetRowCount(3);
     const double magnitudes[] = {data_.PointLoad, data_.LineLoad, data_.StripLoad};
+    const auto held = [&](double written) {
+      return FromFileUnits(TFileQuantity::SurchargeLength, table.Units(), written);
+    };
     for (int row = 0; row < 3; ++row) {
       table.Cell(0, row).SetInteger(row + 1);
       table.Cell(1, row).SetFloat(magnitudes[row]);
-      table.Cell(2, row).SetFloat(data_.SurchargeDistance * DistanceFactor());
-      table.Cell(3, row).SetFloat(data_.StripWidth * DistanceFactor());
+      table.Cell(2, row).SetFloat(held(data_.SurchargeDistance));
+      table.Cell(3, row).SetFloat(held(data_.StripWidth));
     }
     data_.SurchargeLoads = true;
   }
@@ -236,84 +217,56 @@ class TBlockReader {
     return soil_type;
   }
 
+  // The 2.0 layout gives layer thicknesses and five values per layer, all
+  // as the tables hold them; the others give bottoms and two lines of six.
   void SoilLayers() {
-    TGridTable& layers = Table(kind_ == TBlockKind::LongTerm ? "LongSoil" : "NewSoil");
+    const TRowRecord& record = data_file::kSoilLayers;
+    TGridTable& layers = Table(record);
     const bool older = layout_ == TFileLayout::V20;
-    layers.SetRowCount(Count(older ? 2 + kOlderSoilValueCount : 14));
-    const bool english = data_.Units == 1 && !older;
+    const int values_per_level = older ? kOlderSoilValueCount : static_cast<int>(TSoilSlots().size());
+    layers.SetRowCount(Count(record.field_count + (older ? 1 : 2) * values_per_level));
+    const int units = older ? 3 : layers.Units();  // 3: values taken as written
     double bottom = 0;
     for (int row = 0; row < layers.RowCount(); ++row) {
       const int soil_type = SoilType();
-      layers.Cell(0, row).SetInteger(soil_type);
-      // The 2.0 layout gives layer thicknesses; the table holds bottoms.
-      bottom = older ? bottom + reader_.ReadFloat() : reader_.ReadFloat() / (english ? 12 : 1);
-      layers.Cell(1, row).SetFloat(bottom);
-      TGridTable* parameters = layers.Cell(2, row).AsTable();
+      layers.Cell(record.fields[0].column, row).SetInteger(soil_type);
+      const double depth = FromFileUnits(record.fields[1].quantity, units, reader_.ReadFloat());
+      bottom = older ? bottom + depth : depth;
+      layers.Cell(record.fields[1].column, row).SetFloat(bottom);
+      TGridTable* parameters = layers.Cell(data_file::kSoilParameterTableColumn, row).AsTable();
       if (!parameters) reader_.FailOnLastWord("The soil layer has no parameter table.");
       if (parameters->RowCount() < parameters->MinRows()) parameters->SetRowCount(parameters->MinRows());
       if (older) {
-        double values[kOlderSoilValueCount];
-        for (double& value : values) value = reader_.ReadFloat();
-        for (int level = 0; level < 2; ++level) {
-          StoreSoilValues(*parameters, level, soil_type, values, kOlderSoilValueCount, false);
-        }
+        const std::vector<double> values = ReadValues(values_per_level);
+        for (int level = 0; level < 2; ++level) StoreSoilValues(*parameters, level, soil_type, values, units);
       } else {
         for (int level = 0; level < 2; ++level) {
-          double values[6];
-          for (double& value : values) value = reader_.ReadFloat();
-          StoreSoilValues(*parameters, level, soil_type, values, 6, english);
+          StoreSoilValues(*parameters, level, soil_type, ReadValues(values_per_level), units);
         }
       }
     }
   }
 
-  static void StoreSoilValues(TGridTable& parameters, int level, int soil_type, const double* values, int count,
-                              bool english) {
+  std::vector<double> ReadValues(int count) {
+    std::vector<double> values(static_cast<std::size_t>(count));
+    for (double& value : values) value = reader_.ReadFloat();
+    return values;
+  }
+
+  static void StoreSoilValues(TGridTable& parameters, int level, int soil_type, const std::vector<double>& values,
+                              int units) {
     const TSoilSlots& slots = SoilSlots(soil_type);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count) && i < slots.size(); ++i) {
+    for (std::size_t i = 0; i < values.size() && i < slots.size(); ++i) {
       const TSoilSlot& slot = slots[i];
       if (slot.column < 0 || slot.column >= parameters.ColumnCount() || level >= parameters.RowCount()) continue;
-      double value = values[i];
-      if (english && slot.quantity == TSoilQuantity::UnitWeight) value *= 1728;
-      if (english && slot.quantity == TSoilQuantity::Cohesion) value *= 144;
-      parameters.Cell(slot.column, level).SetFloat(value);
+      parameters.Cell(slot.column, level).SetFloat(FromFileUnits(slot.quantity, units, values[i]));
     }
   }
 
   void CurveSets() {
-    TGridTable& sets = Table("PYCurves2");
-    for (int row = 0; row < sets.RowCount(); ++row) {
-      sets.Cell(0, row).SetInteger(reader_.ReadInteger());
-      const int count = Count(2);
-      TGridTable* points = sets.Cell(1, row).AsTable();
-      if (!points) reader_.FailOnLastWord("The p-y curve set has no point table.");
-      points->SetRowCount(count);
-      const bool multipliers = layout_ == TFileLayout::Current;
-      sets.Cell(2, row).SetFloat(multipliers ? reader_.ReadFloat() : 1.0);
-      sets.Cell(3, row).SetFloat(multipliers ? reader_.ReadFloat() : 1.0);
-      ReadPoints(*points);
-    }
+    TGridTable& sets = Table(data_file::kCurveSets);
+    ReadRows(data_file::kCurveSets, sets);
     data_.ExternalPYCurves = sets.RowCount() > 0;
-  }
-
-  void MomentEICurves() {
-    TGridTable& curves = Table("MEICurves2");
-    for (int row = 0; row < curves.RowCount(); ++row) {
-      curves.Cell(0, row).SetInteger(reader_.ReadInteger());
-      curves.Cell(1, row).SetInteger(reader_.ReadInteger());
-      const int count = Count(2);
-      TGridTable* points = curves.Cell(2, row).AsTable();
-      if (!points) reader_.FailOnLastWord("The moment-EI curve has no point table.");
-      points->SetRowCount(count);
-      ReadPoints(*points);
-    }
-  }
-
-  void ReadPoints(TGridTable& points) {
-    for (int point = 0; point < points.RowCount(); ++point) {
-      points.Cell(0, point).SetFloat(reader_.ReadFloat());
-      points.Cell(1, point).SetFloat(reader_.ReadFloat());
-    }
   }
 
   TProgramData& data_;

@@ -5,9 +5,9 @@ namespace keldor::gui {
 namespace {
 
 constexpr TSoilSlot kUnused{};
-constexpr TSoilSlot UnitWeight(int column) { return {column, TSoilQuantity::UnitWeight}; }
-constexpr TSoilSlot Cohesion(int column) { return {column, TSoilQuantity::Cohesion}; }
-constexpr TSoilSlot Other(int column) { return {column, TSoilQuantity::Other}; }
+constexpr TSoilSlot UnitWeight(int column) { return {column, TFileQuantity::UnitWeight}; }
+constexpr TSoilSlot Cohesion(int column) { return {column, TFileQuantity::Cohesion}; }
+constexpr TSoilSlot Other(int column) { return {column, TFileQuantity::Real}; }
 
 // Sub-table columns: TblClay1 (unit weight, cohesion, E50, k), TblSand1
 // (unit weight, friction angle, k), TblSilt1 (unit weight, friction angle,

@@ -5,13 +5,13 @@
 
 #include <array>
 
-namespace keldor::gui {
+#include "problem/file_quantity.h"
 
-enum class TSoilQuantity { None, UnitWeight, Cohesion, Other };
+namespace keldor::gui {
 
 struct TSoilSlot {
   int column = -1;  // column of the sub-table; -1: the slot is not used ("0.0  ")
-  TSoilQuantity quantity = TSoilQuantity::None;
+  TFileQuantity quantity = TFileQuantity::Real;
 };
 
 using TSoilSlots = std::array<TSoilSlot, 6>;
