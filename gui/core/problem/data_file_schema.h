@@ -42,12 +42,12 @@ struct TRowRecord {
   }
 };
 
-// One scalar of the problem: an integer or a real field, and the text
-// written before it (nothing for the first).
+// One scalar of the problem: an integer or a real field, and the character
+// written before it ('\0': none, for the first).
 struct TScalarField {
   int TProgramData::*integer = nullptr;
   double TProgramData::*real = nullptr;
-  const char* before = "\t";
+  char before = '\t';
 };
 
 namespace data_file {
@@ -55,14 +55,14 @@ namespace data_file {
 constexpr TFileField Int(int column) { return {column, TFileQuantity::Integer}; }
 constexpr TFileField Real(int column) { return {column, TFileQuantity::Real}; }
 constexpr TFileField Of(int column, TFileQuantity quantity) { return {column, quantity}; }
-constexpr TScalarField IntField(int TProgramData::*field, const char* before = "\t") { return {field, nullptr, before}; }
-constexpr TScalarField RealField(double TProgramData::*field, const char* before = "\t") {
+constexpr TScalarField IntField(int TProgramData::*field, char before = '\t') { return {field, nullptr, before}; }
+constexpr TScalarField RealField(double TProgramData::*field, char before = '\t') {
   return {nullptr, field, before};
 }
 
 // R3: increments, increment length, maximum deflection, tolerance, free height.
-inline constexpr std::array kIncrements{
-    IntField(&TProgramData::Increments, ""), RealField(&TProgramData::IncrementLength, " "),
+inline constexpr std::array<TScalarField, 5> kIncrements{
+    IntField(&TProgramData::Increments, '\0'), RealField(&TProgramData::IncrementLength, ' '),
     RealField(&TProgramData::MaxDeflection), RealField(&TProgramData::ClosureTolerance),
     RealField(&TProgramData::FreeHeight)};
 // R4: specified deflections and slopes.
@@ -80,14 +80,14 @@ inline constexpr TRowRecord kModifiers{"PYMod", nullptr, {Of(0, TFileQuantity::D
 inline constexpr TRowRecord kDistributedLoads{
     "DistLoad", "LongDist", {Of(0, TFileQuantity::Depth), Of(1, TFileQuantity::LineLoad)}, 2};
 // R10: the wall record.
-inline constexpr std::array kWall{
-    RealField(&TProgramData::FreeHeight, ""), RealField(&TProgramData::WidthActive),
+inline constexpr std::array<TScalarField, 8> kWall{
+    RealField(&TProgramData::FreeHeight, '\0'), RealField(&TProgramData::WidthActive),
     RealField(&TProgramData::WidthPY),        RealField(&TProgramData::WaterDepthBackfill),
     RealField(&TProgramData::WaterDepthExcavation), RealField(&TProgramData::PressureFactor),
     IntField(&TProgramData::NWall),           RealField(&TProgramData::BackfillSlope)};
 // R11: the surface pressure and the single surcharge of older files.
-inline constexpr std::array kSurcharge{
-    RealField(&TProgramData::SurfacePressure, ""), RealField(&TProgramData::SurchargeDistance),
+inline constexpr std::array<TScalarField, 6> kSurcharge{
+    RealField(&TProgramData::SurfacePressure, '\0'), RealField(&TProgramData::SurchargeDistance),
     RealField(&TProgramData::PointLoad),           RealField(&TProgramData::LineLoad),
     RealField(&TProgramData::StripLoad),           RealField(&TProgramData::StripWidth)};
 // R12: additional surcharges.

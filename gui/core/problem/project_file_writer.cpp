@@ -63,7 +63,7 @@ class TBlockWriter {
   void Scalars(std::span<const TScalarField> fields) {
     std::string line;
     for (const TScalarField& field : fields) {
-      line += field.before;
+      if (field.before != '\0') line += field.before;
       line += field.integer ? I(data_.*field.integer) : R(data_.*field.real);
     }
     Line(line);
