@@ -43,8 +43,9 @@ class TBusy {
 
 void TMainFormModel::CompRunClick() {
   TCurrentProblem::TBatch batch(problem_);
-  Save();
-  if (Current().FileName == kNewFileName) return;  // Save As was cancelled
+  // A cancelled Save As stops silently; a failed save (already shown) stops
+  // too, or the engine would analyse the file as it was before the edits.
+  if (!Save() || Current().FileName == kNewFileName) return;
   if (running_) {
     prompt_.Information("Attempt to reinitialize DLL");
     return;

@@ -193,6 +193,14 @@ TEST_F(RunCommand, NeverSavedProblemWhoseSaveAsIsCancelledStopsSilently) {
   EXPECT_TRUE(loader->loaded.empty());
 }
 
+TEST_F(RunCommand, FailedSaveDoesNotRunTheOldFile) {
+  model.Problem().Edit({}, [&](TProgramData& d) { d.FileName = folder.File("no-such-folder/wall.kd4d"); });
+  model.CompRunClick();
+  ASSERT_EQ(prompt.messages.size(), 1u);  // the write error, naming the file
+  EXPECT_NE(prompt.messages[0].find("no-such-folder/wall.kd4d"), std::string::npos);
+  EXPECT_TRUE(loader->loaded.empty());
+}
+
 TEST(RunDirectory, FallsBackToTheTemporaryDirectory) {
   unsetenv("XDG_RUNTIME_DIR");
   EXPECT_EQ(RunDirectoryBase(), fs::temp_directory_path());
