@@ -115,13 +115,14 @@ done
 
 # ---------------------------------------------------------------- convergence
 printf "| NI | H (m) | Head load: Keldor y0 (m) | Difference | Uniform load: Keldor y0 (m) | Difference |\n|---:|---:|---:|---:|---:|---:|\n" >"$tables/convergence"
+declare -A head_deflection
 for ni in 5 10 20 40 80; do
   for case in point_load uniform_pressure; do
     with_increments "$cases/cantilever_$case.kd4d" "$ni" "$work/conv_${case}_$ni.kd4d"
     plot=$(run_case "$work/conv_${case}_$ni.kd4d")
-    declare "y_$case=$(result "$plot" 0 2)"
+    head_deflection[$case]=$(result "$plot" 0 2)
   done
-  awk -v ni="$ni" -v l="$L" -v yp="$y_point_load" -v yu="$y_uniform_pressure" \
+  awk -v ni="$ni" -v l="$L" -v yp="${head_deflection[point_load]}" -v yu="${head_deflection[uniform_pressure]}" \
       -v ep="$(calc "$P*$L^3/(3*$EI)")" -v eu="$(calc "$W*$L^4/(8*$EI)")" 'BEGIN {
     printf "| %d | %.4g | %.4g | %+.2f %% | %.4g | %+.2f %% |\n", ni, l / ni, yp, 100 * (yp - ep) / ep, yu, 100 * (yu - eu) / eu }' \
     >>"$tables/convergence"
@@ -268,8 +269,9 @@ for soil in soft_clay sand stiff_clay_below_water stiff_clay_above_water silt ro
 done
 
 # ---------------------------------------------------------------- the manual
-commit=$(git -C "$root" describe --always --dirty 2>/dev/null || echo unknown)
-printf "Figures generated on %s from commit %s with %s.\n" "$(date -u +%Y-%m-%d)" "$commit" "${KELDOR_RUN#$root/}" >"$tables/provenance"
+commit=$(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo unknown)
+git -C "$root" diff --quiet HEAD -- . ":(exclude)docs/validation.md" 2>/dev/null || commit+=" (with uncommitted changes)"
+printf "Figures generated on %s from commit %s with %s.\n" "$(date -u +%Y-%m-%d)" "$commit" "${KELDOR_RUN#"$root"/}" >"$tables/provenance"
 # Replaces the lines between "<!-- generated: NAME -->" and "<!-- end: NAME -->"
 # with the table body of that name.
 [[ -f "$manual" ]] || { echo "validation: $manual is missing" >&2; exit 1; }
