@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "driver/run_stop.h"
-#include "output/free_format.h"
+#include "model/run_stop.h"
 #include "output/input_echo.h"
-#include "output/unit_labels.h"
 #include "solver/station_table_builder.h"
+#include "text/free_format.h"
+#include "text/unit_labels.h"
 
 namespace keldor::engine {
 

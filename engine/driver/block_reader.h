@@ -4,8 +4,8 @@
 #pragma once
 
 #include "driver/data_file_reader.h"
-#include "driver/problem_state.h"
-#include "output/report_writer.h"
+#include "model/problem_state.h"
+#include "text/report_writer.h"
 
 namespace keldor::engine {
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "driver/data_file_reader.h"
-#include "driver/run_stop.h"
-#include "output/unit_labels.h"
+#include "model/run_stop.h"
 #include "output/user_data_echo.h"
 #include "soil/earth_pressure_generation.h"
 #include "soil/orbend_file.h"
 #include "soil/surcharge_pressure.h"
 #include "solver/station_table_builder.h"
+#include "text/unit_labels.h"
 
 namespace keldor::engine {
 

@@ -6,7 +6,7 @@
 
 #include "driver/run_analysis.h"
 #include "output/plot_data_writer.h"
-#include "output/report_writer.h"
+#include "text/report_writer.h"
 
 namespace keldor::engine {
 

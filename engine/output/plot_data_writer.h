@@ -6,8 +6,8 @@
 #include <ostream>
 #include <vector>
 
-#include "driver/problem_state.h"
-#include "driver/soil_data_reader.h"
+#include "model/problem_state.h"
+#include "pycurves/soil_data_reader.h"
 #include "solver/derived_results.h"
 
 namespace keldor::engine {

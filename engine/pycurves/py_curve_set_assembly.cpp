@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "driver/run_stop.h"
-#include "output/fixed_format.h"
-#include "output/unit_labels.h"
+#include "model/run_stop.h"
 #include "pycurves/py_generator_frame.h"
 #include "pycurves/py_generator_registry.h"
 #include "pycurves/py_multipliers.h"
 #include "pycurves/py_profile_builder.h"
 #include "pycurves/py_profile_report.h"
 #include "pycurves/soil_data_file.h"
+#include "text/fixed_format.h"
+#include "text/unit_labels.h"
 
 namespace keldor::engine {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "driver/run_analysis.h"
-#include "output/report_writer.h"
+#include "text/report_writer.h"
 
 namespace keldor::engine {
 

@@ -1,8 +1,8 @@
 #include "pycurves/soil_data_file.h"
 
-#include "driver/run_stop.h"
-#include "output/fixed_format.h"
-#include "output/free_format.h"
+#include "model/run_stop.h"
+#include "text/fixed_format.h"
+#include "text/free_format.h"
 
 namespace keldor::engine {
 namespace {

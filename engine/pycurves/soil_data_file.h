@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "driver/problem_state.h"
+#include "model/problem_state.h"
 
 namespace keldor::engine {
 

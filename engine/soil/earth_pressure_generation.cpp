@@ -3,14 +3,14 @@
 #include <string>
 #include <utility>
 
-#include "driver/run_stop.h"
-#include "output/unit_labels.h"
+#include "model/run_stop.h"
 #include "soil/earth_pressure_column.h"
 #include "soil/earth_pressure_distribution.h"
 #include "soil/earth_pressure_forces.h"
 #include "soil/earth_pressure_report.h"
 #include "soil/orbend_file.h"
 #include "soil/pressure_coefficients.h"
+#include "text/unit_labels.h"
 
 namespace keldor::engine {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "driver/problem_state.h"
 #include "driver/run_analysis.h"
-#include "output/report_writer.h"
-#include "output/unit_labels.h"
+#include "model/problem_state.h"
 #include "soil/earth_pressure_column.h"
 #include "soil/earth_pressure_forces.h"
 #include "soil/surcharge_pressure.h"
+#include "text/report_writer.h"
+#include "text/unit_labels.h"
 
 namespace keldor::engine {
 

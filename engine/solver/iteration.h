@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "driver/problem_state.h"
+#include "model/problem_state.h"
 #include "solver/qw_curve.h"
 
 namespace keldor::engine {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "driver/run_stop.h"
+#include "model/run_stop.h"
 
 namespace keldor::engine {
 

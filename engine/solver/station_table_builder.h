@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "driver/problem_state.h"
+#include "model/problem_state.h"
 
 namespace keldor::engine {
 

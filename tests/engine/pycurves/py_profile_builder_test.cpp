@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/run_stop.h"
+#include "model/run_stop.h"
 #include "pycurves/py_test_state.h"
 
 namespace keldor::engine {

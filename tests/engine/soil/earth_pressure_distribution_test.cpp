@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/run_stop.h"
+#include "model/run_stop.h"
 #include "soil/pressure_coefficients.h"
 #include "soil_test_state.h"
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "driver/run_stop.h"
+#include "model/run_stop.h"
 #include "soil_test_state.h"
 
 namespace keldor::engine {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/problem_state.h"
 #include "driver/run_analysis.h"
+#include "model/problem_state.h"
 
 namespace keldor::engine::testing {
 

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "driver/run_stop.h"
+#include "model/run_stop.h"
 #include "soil/earth_pressure_report.h"
 
 namespace keldor::engine {

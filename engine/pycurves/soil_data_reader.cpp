@@ -1,4 +1,4 @@
-#include "driver/soil_data_reader.h"
+#include "pycurves/soil_data_reader.h"
 
 #include <array>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <string>
 
 #include "driver/data_file_reader.h"
-#include "driver/problem_state.h"
-#include "driver/run_stop.h"
+#include "model/problem_state.h"
+#include "model/run_stop.h"
 
 namespace keldor::engine {
 

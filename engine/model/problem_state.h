@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/station_table.h"
+#include "model/station_table.h"
 
 namespace keldor::engine {
 
