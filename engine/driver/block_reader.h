@@ -3,8 +3,8 @@
 // arrives.
 #pragma once
 
-#include "driver/data_file_reader.h"
 #include "model/problem_state.h"
+#include "text/data_file_reader.h"
 #include "text/report_writer.h"
 
 namespace keldor::engine {

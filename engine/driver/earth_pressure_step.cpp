@@ -3,13 +3,13 @@
 #include <fstream>
 #include <string>
 
-#include "driver/data_file_reader.h"
 #include "model/run_stop.h"
 #include "output/user_data_echo.h"
 #include "soil/earth_pressure_generation.h"
 #include "soil/orbend_file.h"
 #include "soil/surcharge_pressure.h"
 #include "solver/station_table_builder.h"
+#include "text/data_file_reader.h"
 #include "text/unit_labels.h"
 
 namespace keldor::engine {

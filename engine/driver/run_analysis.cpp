@@ -7,7 +7,6 @@
 
 #include "driver/block_reader.h"
 #include "driver/curve_table_step.h"
-#include "driver/data_file_reader.h"
 #include "driver/earth_pressure_step.h"
 #include "driver/run_context.h"
 #include "model/problem_state.h"
@@ -21,6 +20,7 @@
 #include "solver/iteration.h"
 #include "solver/qw_curve.h"
 #include "solver/station_table_builder.h"
+#include "text/data_file_reader.h"
 #include "text/report_writer.h"
 #include "text/unit_labels.h"
 

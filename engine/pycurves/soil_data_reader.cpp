@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string>
 
-#include "driver/data_file_reader.h"
 #include "model/problem_state.h"
 #include "model/run_stop.h"
+#include "text/data_file_reader.h"
 
 namespace keldor::engine {
 

@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "driver/block_reader.h"
-#include "driver/data_file_reader.h"
 #include "pycurves/py_curve_set_assembly.h"
 #include "pycurves/py_test_state.h"
 #include "support/temp_dir.h"
+#include "text/data_file_reader.h"
 
 namespace keldor::engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "driver/data_file_reader.h"
+#include "text/data_file_reader.h"
 
 #include <gtest/gtest.h>
 
