@@ -6,7 +6,6 @@
 #include "output/user_data_echo.h"
 #include "pycurves/py_curve_set_assembly.h"
 #include "pycurves/soil_data_file.h"
-#include "pycurves/soil_data_reader.h"
 #include "text/unit_labels.h"
 
 namespace keldor::engine {

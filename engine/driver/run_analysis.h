@@ -3,8 +3,9 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "model/console.h"
 
 namespace keldor::engine {
 
@@ -16,13 +17,6 @@ struct RunPaths {
   std::filesystem::path plot;
   std::filesystem::path notes;
   std::filesystem::path scratch_dir = ".";
-};
-
-// The engine's diagnostic channel.
-class Console {
- public:
-  virtual ~Console() = default;
-  virtual void line(std::string_view text) = 0;
 };
 
 // The largest absolute value of a result along the wall, with its sign,

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "model/from_to_case.h"
 #include "model/problem_state.h"
-#include "solver/station_table_builder.h"
 #include "text/report_writer.h"
 #include "text/unit_labels.h"
 

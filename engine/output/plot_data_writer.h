@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "model/problem_state.h"
-#include "pycurves/soil_data_reader.h"
-#include "solver/derived_results.h"
+#include "model/result_row.h"
+#include "model/soil_data_curve.h"
 
 namespace keldor::engine {
 

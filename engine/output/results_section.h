@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "solver/derived_results.h"
-#include "solver/iteration.h"
+#include "model/iteration_outcome.h"
+#include "model/result_row.h"
 #include "text/report_writer.h"
 #include "text/unit_labels.h"
 

@@ -1,7 +1,7 @@
 // The run-notes file: the iteration monitor of every problem block.
 #pragma once
 
-#include "solver/iteration.h"
+#include "model/iteration_outcome.h"
 #include "text/report_writer.h"
 
 namespace keldor::engine {

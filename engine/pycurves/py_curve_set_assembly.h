@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "driver/run_analysis.h"
+#include "model/console.h"
 #include "model/problem_state.h"
 #include "text/report_writer.h"
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "driver/run_analysis.h"
+#include "model/console.h"
 #include "pycurves/py_multipliers.h"
 #include "pycurves/py_soil_profile.h"
 #include "pycurves/soil_data_file.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "driver/run_analysis.h"
+#include "model/console.h"
 #include "text/report_writer.h"
 
 namespace keldor::engine {

@@ -1,4 +1,4 @@
-#include "pycurves/soil_data_reader.h"
+#include "pycurves/soil_data_file.h"
 
 #include <array>
 #include <cmath>
@@ -13,8 +13,8 @@ namespace keldor::engine {
 
 namespace {
 
-constexpr int kBranchPoints = 17;
-constexpr int kRawPoints = 2 * kBranchPoints;  // two branches, each from zero deflection
+constexpr int kRawPoints = kGeneratedCurvePoints;  // two branches, each from zero deflection
+constexpr int kBranchPoints = kRawPoints / 2;
 constexpr int kMergedPoints = kRawPoints - 1;
 
 // Points 1-17 resist positive deflection (excavation side), 18-34 negative

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <vector>
 
-#include "driver/run_analysis.h"
+#include "model/console.h"
 #include "model/problem_state.h"
 #include "text/report_writer.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "driver/run_analysis.h"
+#include "model/console.h"
 #include "model/problem_state.h"
 #include "soil/earth_pressure_column.h"
 #include "soil/earth_pressure_forces.h"

@@ -8,18 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "model/from_to_case.h"
 #include "model/problem_state.h"
 
 namespace keldor::engine {
-
-// How a FROM-TO row joins its neighbours, from the continuation codes of
-// the previous row and this row (KCONT 1 constant, 2 continued).
-enum class FromToCase {
-  Constant = 1,     // previous constant, this constant: a segment of its own
-  ChainStarts = 2,  // previous constant, this continued: values kept for the next row
-  ChainEnds = 3,    // previous continued, this constant: closes the chain
-  ChainGoesOn = 4,  // previous continued, this continued: ends one segment, starts the next
-};
 
 // Distributes the rows of one record (R5, R6 or R7) over the station
 // tables. Values are added, so overlapping rows sum; the ends of every

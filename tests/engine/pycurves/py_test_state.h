@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/run_analysis.h"
+#include "model/console.h"
 #include "model/problem_state.h"
 
 namespace keldor::engine::testing_support {

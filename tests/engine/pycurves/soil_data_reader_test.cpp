@@ -1,4 +1,4 @@
-#include "pycurves/soil_data_reader.h"
+#include "pycurves/soil_data_file.h"
 
 #include <gtest/gtest.h>
 
