@@ -45,9 +45,7 @@ std::vector<SoilDataCurve> read_soil_data(const std::filesystem::path& file, int
   reader.begin_record("(NUMBER OF CURVES)");
   const int count = reader.read_int("NCURVE");
   console.line(" " + std::to_string(count));
-  if (count > kMaxCurves) {
-    throw storage_stop(std::to_string(count) + " P-Y CURVES; THE LIMIT IS " + std::to_string(kMaxCurves));
-  }
+  check_storage(count, kMaxCurves, "P-Y CURVES");
   if (count < 0) reader.fail("NCURVE", "A NEGATIVE NUMBER OF CURVES (" + std::to_string(count) + ")");
 
   std::vector<SoilDataCurve> curves(static_cast<std::size_t>(count));

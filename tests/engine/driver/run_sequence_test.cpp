@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"ZeroIncrementLength", "T\n1 0 1 0 0 0 0 1 0\n10 0.0 5.0 0.001 60.0\n",
                  "RECORD R3 (GEOMETRY), ITEM H: THE INCREMENT LENGTH MUST BE POSITIVE, FOUND 0.0"},
         StopCase{"TooManyLoadRows", block("T", "0 1 0 0 0 0 1 0", 0, "0 10 1 1.0E9\n51\n"),
-                 "TOO MUCH DATA FOR AVAILABLE STORAGE"},
+                 "TOO MUCH DATA FOR AVAILABLE STORAGE\n     (51 LOAD ROWS; THE LIMIT IS 50)"},
         StopCase{"NegativeRestraintCount", block("T", "-1 1 0 0 0 0 1 0", 0, kWall),
                  "RECORD R2 (CONTROL), ITEM NBC: A NEGATIVE COUNT (-1) ENDS THE RUN"},
         StopCase{"UnknownContinuationCode", block("T", "0 1 0 0 0 0 1 0", 0, "0 10 3 1.0E9\n0\n0\n"),
@@ -160,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"StationOutsideTables", block("T", "0 1 0 0 0 0 1 0", 0, "0 500 1 1.0E9\n0\n0\n"),
                  "RECORD R5 (WALL STIFFNESS) ROW 1, ITEM ITO: STATION 500 LIES OUTSIDE THE STATION TABLES (-2 TO 12)"},
         StopCase{"TooManyPointsInACurveSet",
-                 block("T", "0 1 0 0 1 1 1 0", 0, kWall + "12 35 1.0 1.0\n"), "TOO MUCH DATA FOR AVAILABLE STORAGE"},
+                 block("T", "0 1 0 0 1 1 1 0", 0, kWall + "12 35 1.0 1.0\n"),
+                 "TOO MUCH DATA FOR AVAILABLE STORAGE\n     (P-Y CURVE SET 1 HAS 35 POINTS; THE LIMIT IS 34)"},
         StopCase{"AnnouncedBlockMissing", block("T", "0 1 0 0 0 0 1 0", 9),
                  "RECORD R1 (TITLE) WAS EXPECTED"}),
     [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
