@@ -128,6 +128,16 @@ void write_closing_line(ReportWriter& report) {
   report.line("     END OF ANALYSIS" + std::string(29, ' '));
 }
 
+// The report of a fault that is not the data's: what failed, then the
+// closing line as after any stop.
+void report_internal_fault(ReportWriter& report, RunResult& result, const std::string& what) {
+  report.blank(2);
+  report.message("INTERNAL ERROR -- THE ANALYSIS FAILED INTERNALLY");
+  report.message("(" + what + ")");
+  result.internal_error = true;
+  result.error_message = what;
+}
+
 std::string joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += (text.empty() ? "" : " ") + line;
@@ -171,6 +181,7 @@ RunResult run_analysis(const RunPaths& paths, Console& console) {
     for (const std::string& line : stop.lines()) report.message(line);
     report.blank(stop.blank_lines_after());
     result.input_error = stop.input_error();
+    result.internal_error = !stop.input_error();
     result.error_message = joined(stop.lines());
   } catch (const SoilStop& stop) {
     if (!stop.code().empty()) console.line(" STOP " + stop.code());
@@ -180,10 +191,9 @@ RunResult run_analysis(const RunPaths& paths, Console& console) {
     result.input_error = true;
     result.error_message = stop.reason();
   } catch (const std::exception& fault) {
-    report.blank(2);
-    report.message("INTERNAL ERROR -- THE ANALYSIS CANNOT GO ON: " + std::string(fault.what()));
-    result.input_error = true;
-    result.error_message = fault.what();
+    report_internal_fault(report, result, fault.what());
+  } catch (...) {
+    report_internal_fault(report, result, "an exception of unknown type");
   }
   write_closing_line(report);
   if (state.KNEXT == 0) {

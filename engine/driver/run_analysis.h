@@ -41,6 +41,10 @@ struct RunResult {
   // Set when the data file could not be opened or read, or held data the
   // engine cannot analyse; the report carries the message.
   bool input_error = false;
+  // Set when the run ended on a fault that is not the data's: an
+  // unexpected exception inside the engine, or a scratch file that cannot
+  // be written. The report says that the analysis failed internally.
+  bool internal_error = false;
   std::string error_message;
 };
 

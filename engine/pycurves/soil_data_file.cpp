@@ -8,7 +8,8 @@ namespace keldor::engine {
 namespace {
 
 ReportedStop write_failure(const std::filesystem::path& path) {
-  return ReportedStop({"ERROR -- THE P-Y SCRATCH FILE " + path.string() + " CANNOT BE WRITTEN"});
+  return ReportedStop({"ERROR -- THE P-Y SCRATCH FILE " + path.string() + " CANNOT BE WRITTEN"}, 0,
+                      /*input_error=*/false);
 }
 
 }  // namespace
