@@ -137,11 +137,15 @@ TEST(BeamColumnSolver, SpecifiedDeflectionsAndSlopesMoveTheWallRigidly) {
 // Overlapping rows: KASE 3 at station 0 sets codes at -1, 0, 1; a KASE 1 row
 // at station 1 replaces the code there. Station 1 then takes the second
 // row's deflection (a running row counter would hand it the first row's).
+// The block reader rejects such a pair of rows; the solver is still held to
+// the codes it is given, so the second row's code is set here by hand.
 TEST(BeamColumnSolver, LaterOverlappingRowReplacesCodeAndValue) {
   Wall wall(10, 1.0);
   wall.uniform(wall.tables.EI, 1.0e3);
   wall.restrain(3, 0, 0.0, 0.0);
-  wall.restrain(1, 1, 0.05, 0.0);
+  wall.tables.restraints.push_back({1, 1, 0.05, 0.0});
+  wall.tables.KODE[1] = 2;
+  wall.tables.KROW[1] = 1;
   solve(wall);
   EXPECT_DOUBLE_EQ(wall.Y[0], 0.0);
   EXPECT_DOUBLE_EQ(wall.Y[1], 0.05);
