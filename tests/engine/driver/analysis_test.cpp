@@ -67,6 +67,9 @@ TEST(Analysis, TipLoadedCantileverMatchesBeamTheory) {
   EXPECT_TRUE(out.result.blocks[0].messages.empty());
   EXPECT_NEAR(out.result.blocks[0].deflection.value, 2.6667, 2.6667 * 0.005);
   EXPECT_DOUBLE_EQ(out.result.blocks[0].deflection.depth, 0.0);
+  // The largest moment is the fixed-end moment P·L = 2e5 lb-in at the tip.
+  EXPECT_NEAR(std::fabs(out.result.blocks[0].moment.value), 2.0e5, 2.0e5 * 1e-6);
+  EXPECT_DOUBLE_EQ(out.result.blocks[0].moment.depth, 200.0);
   // The run notes: heading, then one line per iteration; the second closes.
   const std::vector<std::string> notes = lines_of(out.notes);
   ASSERT_EQ(notes.size(), 7u);
