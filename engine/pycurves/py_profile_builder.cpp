@@ -133,12 +133,16 @@ double py_unit_weight_of_water(int IUNITS) { return IUNITS == 2 ? 10.0 : sp(0.03
 
 PySoilProfile build_py_soil_profile(const ProblemState& state) { return ProfileBuilder(state).build(); }
 
-std::vector<double> py_curve_depths(const PySoilProfile& profile) {
+std::vector<double> py_curve_depths(const PySoilProfile& profile, double H) {
   std::vector<double> depths;
   depths.reserve(profile.layers.size() * 5);
   for (const PyLayer& layer : profile.layers) {
     const double t = layer.bottom - layer.top;
-    for (double depth : {layer.top + kCurveInset, layer.top + sp(0.25f) * t, layer.top + sp(0.5f) * t,
+    // The first curve at the excavation level stays within a tenth of an
+    // increment of it, so that the excavation station gets its soil spring
+    // whatever the length unit.
+    const double first_inset = depths.empty() && H < 1.0 ? H / 10 : kCurveInset;
+    for (double depth : {layer.top + first_inset, layer.top + sp(0.25f) * t, layer.top + sp(0.5f) * t,
                          layer.top + sp(0.75f) * t, layer.bottom - kCurveInset}) {
       depths.push_back(depth);
     }

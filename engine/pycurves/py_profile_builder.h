@@ -19,8 +19,10 @@ double py_unit_weight_of_water(int IUNITS);
 PySoilProfile build_py_soil_profile(const ProblemState& state);
 
 // Five curve depths per p-y layer: 0.1 below its top, at a quarter, half and
-// three quarters of its thickness, and 0.1 above its bottom.
-std::vector<double> py_curve_depths(const PySoilProfile& profile);
+// three quarters of its thickness, and 0.1 above its bottom. The first curve
+// of the first layer lies min(0.1, H/10) below the excavation level, H the
+// increment length.
+std::vector<double> py_curve_depths(const PySoilProfile& profile, double H);
 
 // The curves of one p-y layer: indices [first, last) into the curve depths.
 struct LayerCurves {

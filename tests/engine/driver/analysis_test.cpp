@@ -180,9 +180,10 @@ TEST(Analysis, GeneratedCurvesReachThePlotFileAsFallingCurves) {
   const std::vector<std::string> section = curve_section(out.plot);
   ASSERT_GE(section.size(), 2u + 5u * 34u);
   EXPECT_EQ(section[0], " 2 5");
-  // Each curve: its depth below the top (3 + 0.1 for the first) in F10.2
-  // and 33 points, then the points of the merged curve.
-  EXPECT_EQ(section[1], "       3.10    33");
+  // Each curve: its depth below the top in F10.2 (3 + 0.25 / 10 = 3.025
+  // for the first, just below 3.025 in binary) and 33 points, then the
+  // points of the merged curve.
+  EXPECT_EQ(section[1], "       3.02    33");
   std::vector<double> y, p;
   for (int i = 0; i < 33; ++i) {
     std::istringstream point(section[2 + static_cast<std::size_t>(i)]);
@@ -207,10 +208,47 @@ TEST(Analysis, UserSetsComeFirstAmongGeneratedCurves) {
   EXPECT_EQ(section.at(0), " 2 6");
   EXPECT_EQ(section.at(1), " 14 3");  // the user set, by station
   EXPECT_EQ(section.at(2), " -0.1 50.0");
-  // The first generated curve, at 3.1 / 0.25 = 12.4, station 12.
+  // The first generated curve, at 3.025 / 0.25 = 12.1, station 12.
   EXPECT_EQ(section.at(5), " 12 33");
   // Shown among the user sets with code 0, in the layout for runs that also generate.
   EXPECT_NE(out.report.find("\n           14  0          0.100E+01     0.100E+01            3\n"), std::string::npos);
+}
+
+// A steel pipe pile, 0.6 m wide with a 12 mm wall (EI = 2e8 kPa ·
+// π/64·(0.6⁴ − 0.576⁴) = 191 683 kN·m²), 20 m long, its head at the ground
+// (HFREE 0) under 50 kN, in dry soft clay: c = 25 kPa, γ = 17 kN/m³, E50 =
+// 0.01, down to 20 m. WA = 2 m makes WA/WP ≥ 3.1, so no p-multiplier applies.
+std::string soft_clay_pile(int NI) {
+  return "SOFT CLAY PILE\n2 0 1 0 0 2 0 1 0\n" + std::to_string(NI) + " " + std::to_string(20.0 / NI) +
+         " 1.0 0.000001 0.0\n0 " + std::to_string(NI) + " 1 191683.0\n1\n1 0 0 50.0 0.0 0.0\n0\n"
+         "0.0 2.0 0.6 30.0 30.0 1.0 0 0.0\n0.0 0.0 0.0 0.0 0.0 0.0\n0\n1\n"
+         "1 20.0\n17.0 25.0 0.0 0.01 0.0 0.0\n17.0 25.0 0.0 0.01 0.0 0.0\n0\n";
+}
+
+// The soil springs start at the ground surface whatever the increment: the
+// head deflection converges as the increment is halved from 0.4 to 0.05 m.
+// Independent check: the same curve law (the 17-point soft-clay curves at
+// 0, 5, 10, 15 and 19.9 m, interpolated in depth) on a beam of 400 Hermite
+// cubic elements with springs integrated by 3-point Gauss quadrature and
+// secant iteration gives 4.9025 mm (4.9027 with 100 elements). The curve
+// file keeps three digits of each point, which moves the result by some
+// 0.1 %.
+TEST(Analysis, SoftClayPileConvergesWithTheIncrement) {
+  std::vector<double> head;
+  for (int NI : {50, 100, 200, 400}) {
+    const auto out = run_data_text(soft_clay_pile(NI));
+    ASSERT_FALSE(out.result.input_error) << out.result.error_message;
+    ASSERT_EQ(out.result.blocks.size(), 1u);
+    EXPECT_DOUBLE_EQ(out.result.blocks[0].deflection.depth, 0.0);
+    head.push_back(out.result.blocks[0].deflection.value);
+  }
+  const double finest = head.back();
+  EXPECT_NEAR(finest, 4.9025e-3, 0.005 * 4.9025e-3);
+  for (std::size_t i = 1; i + 1 < head.size(); ++i) {
+    EXPECT_NEAR(head[i], finest, 0.01 * finest) << "H = " << 20.0 / (50 << i);
+    // Each halving of the increment comes closer to the finest result.
+    EXPECT_LT(std::fabs(head[i] - finest), std::fabs(head[i - 1] - finest)) << "H = " << 20.0 / (50 << i);
+  }
 }
 
 }  // namespace

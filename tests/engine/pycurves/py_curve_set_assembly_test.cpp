@@ -94,9 +94,10 @@ TEST(PyCurveSetAssembly, WritesTheUserSetsThenFiveCurvesPerLayer) {
   EXPECT_EQ(lines[1], " 12 3");
   EXPECT_EQ(lines[2], " 1 60.0 -0.05");  // index, PMULT * P, YMULT * Y
   EXPECT_EQ(lines[4], " 3 -60.0 0.05");
-  // Curve depths below the top of the wall; the 0.1 inset is the
-  // single-precision 0.100000001.
-  EXPECT_NEAR(curve_depth(lines[5]), 4.1, 1e-8);  // first curve 0.1 below the excavation
+  // Curve depths below the top of the wall. The first curve lies a tenth of
+  // the increment (0.25 / 10) below the excavation level; the other 0.1
+  // insets are the single-precision 0.100000001.
+  EXPECT_NEAR(curve_depth(lines[5]), 4.025, 1e-12);
   const std::regex fields(R"(^[ \d]{5} [ -]0\.\d{3}E[+-]\d\d [ -]0\.\d{3}E[+-]\d\d$)");
   for (int c = 0; c < 10; ++c) {
     const std::size_t head = 5 + 35 * static_cast<std::size_t>(c);
@@ -137,12 +138,13 @@ TEST(PyCurveSetAssembly, ReportsTheProfile) {
 TEST(PyCurveSetAssembly, OffsetFromTheExcavationPressureAndTheSoilStress) {
   ProblemState state = clay_over_sand();
   state.PAEXC = 30;
-  // First clay curve at X = 0.1: c = 15 + 10 * 0.1 / 2 = 15.5, b = 1.
-  // T1 = b SIGVP - 2 c b = 80 - 31 = 49; T2 = PAEXC / WRATIO - 2 c b = -1: POFF = 49.
+  // First clay curve at X = 0.025: c = 15 + 10 * 0.025 / 2 = 15.125, b = 1.
+  // T1 = b SIGVP - 2 c b = 80 - 30.25 = 49.75; T2 = PAEXC / WRATIO - 2 c b
+  // = -0.25: POFF = 49.75, written 0.498E+02.
   const Generated out = generate(state, 80);
   const std::vector<std::string> lines = lines_of(out.soildata);
-  EXPECT_EQ(lines[2], "    1 -0.490E+02  0.000E+00");
-  EXPECT_EQ(lines[19], "   18  0.490E+02  0.000E+00");
+  EXPECT_EQ(lines[2], "    1 -0.498E+02  0.000E+00");
+  EXPECT_EQ(lines[19], "   18  0.498E+02  0.000E+00");
 }
 
 TEST(PyCurveSetAssembly, UnknownSoilTypesAreSoftClayWithANote) {

@@ -42,7 +42,7 @@ TEST(PyProfileBuilder, SkipsLayersAboveTheExcavationAndPlacesFiveCurvesPerLayer)
   ASSERT_EQ(p.strength.size(), 4u);
   EXPECT_NEAR(p.strength[2].PHI, 30 * 3.1416 / 180, 1e-7);
 
-  const std::vector<double> depths = py_curve_depths(p);
+  const std::vector<double> depths = py_curve_depths(p, 10);
   ASSERT_EQ(depths.size(), 10u);
   EXPECT_NEAR(depths[0], 0.1, 1e-7);  // 120.1 below the top of the wall
   EXPECT_DOUBLE_EQ(depths[2], 90);
@@ -53,6 +53,29 @@ TEST(PyProfileBuilder, SkipsLayersAboveTheExcavationAndPlacesFiveCurvesPerLayer)
   EXPECT_EQ(ranges[1].layer, 1);
   EXPECT_EQ(ranges[1].first, 5);
   EXPECT_EQ(ranges[1].last, 10);
+}
+
+// The first curve lies min(0.1, H/10) below the excavation level, so that
+// the excavation station (depth / H rounds to it) always gets a curve; every
+// other inset stays the single-precision 0.1.
+TEST(PyProfileBuilder, FirstCurveLiesWithinATenthOfAnIncrementOfTheExcavation) {
+  const double inset = static_cast<double>(0.1f);
+  struct Case {
+    double H, first;
+  };
+  for (const Case& c : {Case{0.25, 0.025}, Case{0.05, 0.005}, Case{1.0, inset}, Case{10.0, inset}}) {
+    // Two layers below an excavation at 3: X = 0 to 2 and 2 to 7, above the
+    // depth limit of a 12 length-unit wall.
+    const int NI = static_cast<int>(12 / c.H);
+    const PySoilProfile p = build_py_soil_profile(py_state(
+        2, NI, c.H, 3, 50, {layer(1, 5, 18, 20, 0, 0.02, 0), layer(1, 10, 18, 20, 0, 0.02, 0)}));
+    const std::vector<double> depths = py_curve_depths(p, c.H);
+    ASSERT_EQ(depths.size(), 10u) << "H " << c.H;
+    EXPECT_DOUBLE_EQ(depths[0], c.first) << "H " << c.H;
+    EXPECT_DOUBLE_EQ(depths[4], 2 - inset) << "H " << c.H;
+    EXPECT_DOUBLE_EQ(depths[5], 2 + inset) << "H " << c.H;
+    EXPECT_DOUBLE_EQ(depths[9], 7 - inset) << "H " << c.H;
+  }
 }
 
 TEST(PyProfileBuilder, CutsTheLayerAtStationNIPlusTwoOnItsOwnStraightLine) {
