@@ -1,5 +1,7 @@
 #include "pycurves/py_profile_builder.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -76,10 +78,13 @@ class ProfileBuilder {
       bottom = Xmax_;
     }
     const int index = static_cast<int>(profile_.layers.size()) + 1;
-    if (!(bottom - top >= 2 * kCurveInset)) {
+    // A curve 0.1 inside a face of a thinner layer would lie beyond its
+    // other face and be generated from the neighbouring soil.
+    if (!(bottom - top > kCurveInset)) {
       throw ReportedStop({"ERROR -- P-Y LAYER " + std::to_string(index) + " (SOIL LAYER " + std::to_string(number) +
                               ") IS " + length_text(bottom - top) + " THICK BELOW THE EXCAVATION LEVEL;",
-                          "A P-Y LAYER MUST BE AT LEAST 0.2 LENGTH UNITS THICK FOR ITS CURVE DEPTHS TO BE IN ORDER"});
+                          "ITS CURVES 0.1 LENGTH UNITS INSIDE ITS TOP AND BOTTOM WOULD LIE IN THE SOIL BEYOND:",
+                          "MAKE IT THICKER THAN 0.1 LENGTH UNITS OR JOIN IT TO A NEIGHBOURING LAYER"});
     }
     profile_.layers.push_back({top, bottom, layer.KSOIL, layer.VTOP[4]});
     profile_.strength.push_back(top_values);
@@ -142,10 +147,12 @@ std::vector<double> py_curve_depths(const PySoilProfile& profile, double H) {
     // increment of it, so that the excavation station gets its soil spring
     // whatever the length unit.
     const double first_inset = depths.empty() && H < 1.0 ? H / 10 : kCurveInset;
-    for (double depth : {layer.top + first_inset, layer.top + sp(0.25f) * t, layer.top + sp(0.5f) * t,
-                         layer.top + sp(0.75f) * t, layer.bottom - kCurveInset}) {
-      depths.push_back(depth);
-    }
+    std::array<double, 5> five = {layer.top + first_inset, layer.top + sp(0.25f) * t, layer.top + sp(0.5f) * t,
+                                  layer.top + sp(0.75f) * t, layer.bottom - kCurveInset};
+    // In a layer thinner than 0.4 the insets pass the quarter points: the
+    // curves go down the layer in order all the same.
+    std::sort(five.begin(), five.end());
+    depths.insert(depths.end(), five.begin(), five.end());
   }
   return depths;
 }

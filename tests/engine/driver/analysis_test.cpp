@@ -251,5 +251,35 @@ TEST(Analysis, SoftClayPileConvergesWithTheIncrement) {
   }
 }
 
+// An SI cantilever about 10 m long, 4 m excavation in medium dense sand with
+// a dense sand seam of thickness t from 5 m down.
+std::string sand_seam_wall(double t, double H) {
+  const int NI = static_cast<int>(std::lround(10.0 / H));
+  const std::string sand = "19.0 0.0 32.0 0.0 16300.0 0.0\n19.0 0.0 32.0 0.0 16300.0 0.0\n";
+  return "SAND SEAM\n2 0 1 0 2 2 0 1 0\n" + std::to_string(NI) + " " + std::to_string(H) + " 0.3 0.00001 4.0\n0 " +
+         std::to_string(NI) + " 1 116571.0\n0\n0\n4.0 1.0 1.0 7.0 7.0 1.0 0 0.0\n10.0 0.0 0.0 0.0 0.0 0.0\n0\n3\n"
+         "4 5.0\n" + sand + "4 " + std::to_string(5.0 + t) + "\n20.0 0.0 38.0 0.0 30000.0 0.0\n"
+         "20.0 0.0 38.0 0.0 30000.0 0.0\n4 20.0\n" + sand + "0\n";
+}
+
+// Seams thinner than 0.4 m put their curve insets past the quarter points;
+// taken in order, they analyse and close at every increment (before, the
+// outcome depended on how the depths rounded to stations).
+TEST(Analysis, ThinSeamsAnalyseAtEveryIncrement) {
+  for (double t : {0.25, 0.3, 0.39, 0.15}) {
+    for (double H : {0.03, 0.045, 0.11}) {
+      const auto out = run_data_text(sand_seam_wall(t, H));
+      EXPECT_FALSE(out.result.input_error) << "t " << t << ", H " << H << ": " << out.result.error_message;
+      ASSERT_EQ(out.result.blocks.size(), 1u) << "t " << t << ", H " << H;
+      EXPECT_TRUE(out.result.blocks[0].messages.empty()) << "t " << t << ", H " << H;
+    }
+  }
+  // A seam of 0.05 m cannot hold curves 0.1 inside its faces.
+  const auto out = run_data_text(sand_seam_wall(0.05, 0.03));
+  EXPECT_TRUE(out.result.input_error);
+  EXPECT_NE(out.report.find("ERROR -- P-Y LAYER 2 (SOIL LAYER 2) IS 0.0500 THICK BELOW THE EXCAVATION LEVEL;"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace keldor::engine

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "driver/run_stop.h"
 #include "pycurves/py_test_state.h"
 
@@ -78,6 +81,32 @@ TEST(PyProfileBuilder, FirstCurveLiesWithinATenthOfAnIncrementOfTheExcavation) {
   }
 }
 
+// Below 0.4 thick the insets of 0.1 pass the quarter points: the same five
+// depths are taken in increasing order, all inside the layer.
+TEST(PyProfileBuilder, ThinLayersTakeTheSameFiveDepthsInOrder) {
+  const double i = static_cast<double>(0.1f);
+  struct Case {
+    double t;
+    std::array<double, 5> offsets;  // below the layer top
+  };
+  // At 0.4 the quarter point 0.1 lies just above the single-precision 0.1.
+  for (const Case& c : {Case{0.3, {0.075, i, 0.15, 0.3 - i, 0.225}}, Case{0.15, {0.0375, 0.15 - i, 0.075, i, 0.1125}},
+                        Case{0.4, {0.1, i, 0.2, 0.4 - i, 0.3}}}) {
+    // A seam of thickness t from X = 2 below an excavation at 3.
+    const PySoilProfile p = build_py_soil_profile(py_state(
+        2, 40, 0.25, 3, 50,
+        {layer(1, 5, 18, 20, 0, 0.02, 0), layer(4, 5 + c.t, 19, 0, 35, 0, 20000), layer(1, 10, 18, 20, 0, 0.02, 0)}));
+    const std::vector<double> depths = py_curve_depths(p, 0.25);
+    ASSERT_EQ(depths.size(), 15u);
+    for (std::size_t k = 0; k < 5; ++k) EXPECT_NEAR(depths[5 + k], 2 + c.offsets[k], 1e-12) << "t " << c.t;
+    EXPECT_TRUE(std::is_sorted(depths.begin(), depths.end())) << "t " << c.t;
+    const std::vector<LayerCurves> ranges = assign_curves_to_layers(p, depths);
+    ASSERT_EQ(ranges.size(), 3u);
+    EXPECT_EQ(ranges[1].first, 5);
+    EXPECT_EQ(ranges[1].last, 10);
+  }
+}
+
 TEST(PyProfileBuilder, CutsTheLayerAtStationNIPlusTwoOnItsOwnStraightLine) {
   // As above but the third layer reaches 700 in (X = 180 to 580), cut at 500;
   // a fourth layer is dropped. Cohesion 10 at its top, 50 at its bottom: at
@@ -134,12 +163,15 @@ TEST(PyProfileBuilder, EnglishWaterWeightIsTheSinglePrecisionConstant) {
   EXPECT_DOUBLE_EQ(p.weight.front().gamma, 0.07 - static_cast<double>(0.036f));
 }
 
-TEST(PyProfileBuilder, RejectsDataThatCannotGiveOrderedCurves) {
-  // A layer ending 0.15 m below the excavation.
-  EXPECT_NE(stop_text(py_state(2, 40, 0.25, 3, 50, {layer(1, 3.15, 18, 20, 0, 0.02, 0), layer(1, 10, 18, 20, 0, 0.02, 0)}))
-                .find("P-Y LAYER 1 (SOIL LAYER 1) IS 0.1500 THICK"),
+TEST(PyProfileBuilder, RejectsDataThatCannotGiveCurvesInsideTheirLayers) {
+  // A layer ending 0.08 m below the excavation: its last curve, 0.1 above
+  // its bottom, would lie above the excavation level.
+  EXPECT_NE(stop_text(py_state(2, 40, 0.25, 3, 50, {layer(1, 3.08, 18, 20, 0, 0.02, 0), layer(1, 10, 18, 20, 0, 0.02, 0)}))
+                .find("P-Y LAYER 1 (SOIL LAYER 1) IS 0.0800 THICK BELOW THE EXCAVATION LEVEL;\n"
+                      "ITS CURVES 0.1 LENGTH UNITS INSIDE ITS TOP AND BOTTOM WOULD LIE IN THE SOIL BEYOND:\n"
+                      "MAKE IT THICKER THAN 0.1 LENGTH UNITS OR JOIN IT TO A NEIGHBOURING LAYER\n"),
             std::string::npos);
-  // A thin layer deeper down.
+  // A layer of 0.1 deeper down.
   EXPECT_NE(stop_text(py_state(2, 40, 0.25, 3, 50,
                                {layer(1, 5, 18, 20, 0, 0.02, 0), layer(1, 5.1, 18, 20, 0, 0.02, 0),
                                 layer(1, 10, 18, 20, 0, 0.02, 0)}))
