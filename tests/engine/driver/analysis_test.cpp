@@ -101,10 +101,23 @@ TEST(Analysis, ResultsBlocksCarryTheRunKind) {
   EXPECT_EQ(results_records(staged.plot), (std::vector<std::string>{" 3 12 1", " 3 12 1", " 3 12 1"}));
 }
 
-TEST(Analysis, ErrorStopInTheFirstBlockStillWritesAResultsBlock) {
-  const auto out = run_data_text("T\n1 0 1 0 0 0 0 1 0\n10 12.0 5.0 0.001 60.0\n0 11 1 1.0E9\n0\n0\n0\n");
-  EXPECT_NE(out.report.find("ERROR -- NON-ZERO TABLE 4 DATA BEYOND END"), std::string::npos);
-  EXPECT_EQ(results_records(out.plot), (std::vector<std::string>{" 1 0 0"}));
+// The results record after an error stop carries the units code of the
+// block that stopped, with the rows kept last (none in a first block).
+TEST(Analysis, ErrorStopStillWritesAResultsBlockInItsUnits) {
+  const auto english = run_data_text("T\n1 0 1 0 0 0 0 1 0\n10 12.0 5.0 0.001 60.0\n0 11 1 1.0E9\n0\n0\n0\n");
+  EXPECT_NE(english.report.find("ERROR -- NON-ZERO TABLE 4 DATA BEYOND END"), std::string::npos);
+  EXPECT_EQ(results_records(english.plot), (std::vector<std::string>{" 1 0 1"}));
+
+  const std::string si_stop = "iunits after error stop\n2 2 1 0 0 0 0 1 0\n10 0.5 1 1E-5 2\n1 5 0 0\n1 3 0 0\n"
+                              "0 10 1 1000\n0\n0\n0\n";
+  const auto si = run_data_text(si_stop);
+  EXPECT_NE(si.report.find("ERROR STOP -- STATIONS NOT IN ORDER"), std::string::npos);
+  EXPECT_EQ(results_records(si.plot), (std::vector<std::string>{" 1 0 2"}));
+
+  // An SI block that stops after an English one: the English rows, kept
+  // from the first block, come again under the SI code.
+  const auto later = run_data_text(simple_block("1 0", 9) + si_stop);
+  EXPECT_EQ(results_records(later.plot), (std::vector<std::string>{" 2 12 1", " 2 12 2"}));
 }
 
 // Uniform dry sand behind a 60 in retained height: unit weight 0.0694 pci,
