@@ -294,5 +294,45 @@ TEST(Analysis, ThinSeamsAnalyseAtEveryIncrement) {
             std::string::npos);
 }
 
+// A 10 m SI cantilever, 3 m excavation, under a user pressure table, in soft
+// clay whose cohesion grows with depth, c = 5 + 4z kPa down to 15 m, entered
+// as layers with their bottoms at `bottoms`.
+std::string clay_growing_with_depth(const std::vector<double>& bottoms) {
+  std::string layers = std::to_string(bottoms.size()) + "\n";
+  double top = 0;
+  for (double bottom : bottoms) {
+    layers += "1 " + std::to_string(bottom) + "\n17.0 " + std::to_string(5 + 4 * top) + " 0.0 0.02 0.0 0.0\n17.0 " +
+              std::to_string(5 + 4 * bottom) + " 0.0 0.02 0.0 0.0\n";
+    top = bottom;
+  }
+  return "CLAY C = 5 + 4Z\n2 0 1 0 1 2 0 1 0\n40 0.25 0.3 0.00001 3.0\n0 40 1 73080.0\n0\n0\n3\n0.0 0.0\n"
+         "1.5 7.5\n3.0 15.0\n3.0 1.0 1.0 30.0 30.0 1.0 0 0.0\n0.0 0.0 0.0 0.0 0.0 0.0\n0\n" + layers + "0\n";
+}
+
+// The same soil gives the same answer however it is cut into layers. Cut
+// at the excavation level the profile is the same as uncut. Cut below it,
+// or in 2 m layers, the layered-soil rule of the generators gives each
+// deeper layer an equivalent depth from the resistance of the layers above,
+// which for a cohesion growing with depth lies a little above the real
+// depth: the head deflection grows by 0.8 % and 2.1 %, the moment stays
+// within 0.5 %.
+TEST(Analysis, OneSoilCutIntoLayersGivesTheSameResult) {
+  const auto one = run_data_text(clay_growing_with_depth({15}));
+  ASSERT_FALSE(one.result.input_error) << one.result.error_message;
+  const BlockSummary& uncut = one.result.blocks.at(0);
+  struct Case {
+    std::vector<double> bottoms;
+    double deflection_tolerance;
+  };
+  for (const Case& c : {Case{{3, 15}, 1e-12}, Case{{5, 15}, 0.01}, Case{{2, 4, 6, 8, 10, 12, 14, 15}, 0.025}}) {
+    const auto out = run_data_text(clay_growing_with_depth(c.bottoms));
+    ASSERT_FALSE(out.result.input_error) << out.result.error_message;
+    const BlockSummary& cut = out.result.blocks.at(0);
+    EXPECT_NEAR(cut.deflection.value, uncut.deflection.value, c.deflection_tolerance * uncut.deflection.value)
+        << c.bottoms.size() << " layers";
+    EXPECT_NEAR(cut.moment.value, uncut.moment.value, 0.01 * std::fabs(uncut.moment.value)) << c.bottoms.size() << " layers";
+  }
+}
+
 }  // namespace
 }  // namespace keldor::engine

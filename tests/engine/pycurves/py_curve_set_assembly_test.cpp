@@ -22,6 +22,8 @@ using testing_support::TempDir;
 
 // SI: 40 increments of 0.25 m, excavation at 4 m, water table at 4 m; soft
 // clay to 6 m over sand to 20 m. The depth limit lies at X = 10.5 - 4 = 6.5.
+// The clay's cohesion grows from 15 kPa at the surface to 25 at 6 m: 15 +
+// 10 * 4 / 6 = 21.667 at the excavation level.
 ProblemState clay_over_sand() {
   SoilLayer clay = layer(1, 6, 17, 15, 0, 0.02, 0);
   clay.VBOT[1] = 25;
@@ -126,8 +128,8 @@ TEST(PyCurveSetAssembly, ReportsTheProfile) {
   EXPECT_NE(r.find("             4.0000     0.7000D+01"), std::string::npos);
   EXPECT_NE(r.find("            10.5000     0.9000D+01"), std::string::npos);
   EXPECT_NE(r.find("                     X, M     S, KN/ M**2      PHI,DEGREES      E50"), std::string::npos);
-  // Clay at the top: c = 15, no friction, E50 = 0.02; sand: no E50.
-  EXPECT_NE(r.find("                     4.00     0.1500D+02          0.000     0.2000D-01"), std::string::npos);
+  // Clay at the excavation level: c = 21.667, no friction, E50 = 0.02; sand: no E50.
+  EXPECT_NE(r.find("                     4.00     0.2167D+02          0.000     0.2000D-01"), std::string::npos);
   EXPECT_NE(r.find("                    10.50     0.0000D+00         32.000       -----"), std::string::npos);
   EXPECT_NE(r.find("REDUCTION FACTORS FOR CLOSELY-SPACED WALL ELEMENTS"), std::string::npos);
   EXPECT_NE(r.find("               4.00      0.80        1.00"), std::string::npos);
@@ -138,13 +140,13 @@ TEST(PyCurveSetAssembly, ReportsTheProfile) {
 TEST(PyCurveSetAssembly, OffsetFromTheExcavationPressureAndTheSoilStress) {
   ProblemState state = clay_over_sand();
   state.PAEXC = 30;
-  // First clay curve at X = 0.025: c = 15 + 10 * 0.025 / 2 = 15.125, b = 1.
-  // T1 = b SIGVP - 2 c b = 80 - 30.25 = 49.75; T2 = PAEXC / WRATIO - 2 c b
-  // = -0.25: POFF = 49.75, written 0.498E+02.
+  // First clay curve at X = 0.025: c = 15 + 10 * 4.025 / 6 = 21.708, b = 1.
+  // T1 = b SIGVP - 2 c b = 80 - 43.417 = 36.583; T2 = PAEXC / WRATIO - 2 c b
+  // < 0: POFF = 36.583, written 0.366E+02.
   const Generated out = generate(state, 80);
   const std::vector<std::string> lines = lines_of(out.soildata);
-  EXPECT_EQ(lines[2], "    1 -0.498E+02  0.000E+00");
-  EXPECT_EQ(lines[19], "   18  0.498E+02  0.000E+00");
+  EXPECT_EQ(lines[2], "    1 -0.366E+02  0.000E+00");
+  EXPECT_EQ(lines[19], "   18  0.366E+02  0.000E+00");
 }
 
 TEST(PyCurveSetAssembly, UnknownSoilTypesAreSoftClayWithANote) {
@@ -167,7 +169,7 @@ TEST(PyCurveSetAssembly, RejectsDataItCannotGenerateFrom) {
       {"no resistance width", [](ProblemState& s) { s.wall.WP = 0; }, "(WP = 0.0000) MUST BE POSITIVE"},
       {"no pressure width", [](ProblemState& s) { s.wall.WA = 0; }, "(WA = 0.0000) MUST BE POSITIVE"},
       {"clay without E50", [](ProblemState& s) { s.layers[0].VTOP[3] = s.layers[0].VBOT[3] = 0; }, "E50 <= 0"},
-      {"sand without k", [](ProblemState& s) { s.layers[1].VTOP[4] = 0; }, "K <= 0"},
+      {"sand without k", [](ProblemState& s) { s.layers[1].VTOP[4] = s.layers[1].VBOT[4] = 0; }, "K <= 0"},
       {"modification depths decrease", [](ProblemState& s) { s.py_modifications = {{5, 1, 1}, {4, 1, 1}}; },
        "ERROR STOP -- STATIONS NOT IN ORDER"},
   };

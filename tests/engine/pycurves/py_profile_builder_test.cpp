@@ -158,6 +158,50 @@ TEST(PyProfileBuilder, WaterTableInTheWeightDistribution) {
   }
 }
 
+// A clay layer from the surface to 15 m, excavation at 3 m, depth limit at
+// X = 7.5 (10.5 m): unit weight 17 -> 17.5, cohesion 30 -> 45, E50 0.02 ->
+// 0.01, k 10000 -> 25000 kN/m3 from top to bottom. Every value follows the
+// layer's straight line: at 3 m, 3/15 of the way down, gamma 17.1, c 33,
+// E50 0.018, k 13000; at 10.5 m (7/10 of the way) 17.35, 40.5, 0.013, 20500.
+// The same soil split at the excavation level gives the same profile.
+TEST(PyProfileBuilder, ALayerStraddlingTheExcavationFollowsItsValuesBelowIt) {
+  SoilLayer clay = layer(1, 15, 17, 30, 0, 0.02, 10000);
+  clay.VBOT = {17.5, 45, 0, 0.01, 25000, 0};
+  SoilLayer upper = clay, lower = clay;
+  upper.ZBOT = 3;
+  upper.VBOT = {17.1, 33, 0, 0.018, 13000, 0};
+  lower.VTOP = upper.VBOT;
+  for (const std::vector<SoilLayer>& layers : {std::vector<SoilLayer>{clay}, std::vector<SoilLayer>{upper, lower}}) {
+    const PySoilProfile p = build_py_soil_profile(py_state(2, 40, 0.25, 3, 50, layers));
+    ASSERT_EQ(p.layers.size(), 1u);
+    ASSERT_EQ(p.strength.size(), 2u);
+    EXPECT_NEAR(p.strength[0].S, 33, 1e-12);
+    EXPECT_NEAR(p.strength[0].E50, 0.018, 1e-15);
+    EXPECT_NEAR(p.strength[1].S, 40.5, 1e-12);
+    EXPECT_NEAR(p.strength[1].E50, 0.013, 1e-15);
+    ASSERT_EQ(p.weight.size(), 2u);
+    EXPECT_NEAR(p.weight[0].gamma, 17.1, 1e-12);
+    EXPECT_NEAR(p.weight[1].gamma, 17.35, 1e-12);
+    EXPECT_NEAR(p.subgrade_modulus_at(0, 0), 13000, 1e-8);
+    EXPECT_NEAR(p.subgrade_modulus_at(0, 7.5), 20500, 1e-8);
+  }
+  // Water table at 5 m: full weight down to it (17 + 0.5 * 5/15 = 17 1/6
+  // there), submerged below it to the depth limit (17.35 - 10).
+  const PySoilProfile wet = build_py_soil_profile(py_state(2, 40, 0.25, 3, 5, {clay}));
+  const double at_water = 17 + 1.0 / 6;
+  const std::vector<WeightPoint> expected = {{0, 17.1}, {2, at_water}, {2, at_water - 10}, {7.5, 7.35}};
+  ASSERT_EQ(wet.weight.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_NEAR(wet.weight[i].X, expected[i].X, 1e-12) << "point " << i;
+    EXPECT_NEAR(wet.weight[i].gamma, expected[i].gamma, 1e-12) << "point " << i;
+  }
+  // A bottom unit weight or k of 0 is a slot left empty: the top value holds.
+  clay.VBOT[0] = clay.VBOT[4] = 0;
+  const PySoilProfile empty_slots = build_py_soil_profile(py_state(2, 40, 0.25, 3, 50, {clay}));
+  EXPECT_DOUBLE_EQ(empty_slots.weight[1].gamma, 17);
+  EXPECT_DOUBLE_EQ(empty_slots.subgrade_modulus_at(0, 7.5), 10000);
+}
+
 TEST(PyProfileBuilder, EnglishWaterWeightIsTheSinglePrecisionConstant) {
   const PySoilProfile p = build_py_soil_profile(py_state(1, 60, 10, 120, 0, {layer(4, 600, 0.07, 0, 30, 0, 50)}));
   EXPECT_DOUBLE_EQ(p.weight.front().gamma, 0.07 - static_cast<double>(0.036f));
