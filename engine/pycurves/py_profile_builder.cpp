@@ -106,14 +106,7 @@ class ProfileBuilder {
       bottom = Xmax_;
     }
     const int index = static_cast<int>(profile_.layers.size()) + 1;
-    // A curve 0.1 inside a face of a thinner layer would lie beyond its
-    // other face and be generated from the neighbouring soil.
-    if (!(bottom - top > kCurveInset)) {
-      throw ReportedStop({"ERROR -- P-Y LAYER " + std::to_string(index) + " (SOIL LAYER " + std::to_string(number) +
-                              ") IS " + length_text(bottom - top) + " THICK BELOW THE EXCAVATION LEVEL;",
-                          "ITS CURVES 0.1 LENGTH UNITS INSIDE ITS TOP AND BOTTOM WOULD LIE IN THE SOIL BEYOND:",
-                          "MAKE IT THICKER THAN 0.1 LENGTH UNITS OR JOIN IT TO A NEIGHBOURING LAYER"});
-    }
+    check_thickness(index, number, bottom - top);
     const LayerLine k = line(4);
     const double k_gradient = k.v1 == k.v0 ? 0.0 : (k.v1 - k.v0) / (k.X1 - k.X0);
     profile_.layers.push_back({top, bottom, layer.KSOIL, k.at(top), k_gradient});
@@ -122,6 +115,20 @@ class ProfileBuilder {
     weight_line_ = line(0);
     add_weight_points(index, top, bottom);
     return !cut;
+  }
+
+  // The curves 0.1 inside the faces of a layer thinner than 0.1 lie in the
+  // neighbouring layers, which take them with their own soil; but in the
+  // first layer the one 0.1 above its bottom would lie above the excavation
+  // level. A layer without thickness holds no soil at all.
+  void check_thickness(int index, int number, double thickness) const {
+    const bool first = index == 1;
+    if (thickness > (first ? kCurveInset : 0.0)) return;
+    const std::string layer = "ERROR -- P-Y LAYER " + std::to_string(index) + " (SOIL LAYER " + std::to_string(number) +
+                              ") IS " + length_text(thickness) + " THICK BELOW THE EXCAVATION LEVEL;";
+    if (!first) throw ReportedStop({layer, "ITS BOTTOM MUST LIE BELOW ITS TOP"});
+    throw ReportedStop({layer, "ITS LAST P-Y CURVE, 0.1 LENGTH UNITS ABOVE ITS BOTTOM, WOULD LIE ABOVE THE EXCAVATION:",
+                        "THE FIRST LAYER BELOW THE EXCAVATION LEVEL MUST BE THICKER THAN 0.1 LENGTH UNITS"});
   }
 
   // Two points of the layer's effective unit weight: its total weight at

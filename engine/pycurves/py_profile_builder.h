@@ -14,8 +14,9 @@ namespace keldor::engine {
 double py_unit_weight_of_water(int IUNITS);
 
 // Throws ReportedStop when no layer reaches below the excavation level, when
-// a p-y layer is no thicker than 0.1 length units (a curve would lie outside
-// it) or when an effective unit weight is negative.
+// the first p-y layer is no thicker than 0.1 length units (a curve would lie
+// above the excavation level) or a later one has no thickness, or when an
+// effective unit weight is negative.
 PySoilProfile build_py_soil_profile(const ProblemState& state);
 
 // Five curve depths per p-y layer, in increasing depth: 0.1 below its top,

@@ -277,9 +277,10 @@ std::string sand_seam_wall(double t, double H) {
 
 // Seams thinner than 0.4 m put their curve insets past the quarter points;
 // taken in order, they analyse and close at every increment (before, the
-// outcome depended on how the depths rounded to stations).
+// outcome depended on how the depths rounded to stations). Below 0.1 m the
+// neighbouring layers take the curves that lie in them.
 TEST(Analysis, ThinSeamsAnalyseAtEveryIncrement) {
-  for (double t : {0.25, 0.3, 0.39, 0.15}) {
+  for (double t : {0.25, 0.3, 0.39, 0.15, 0.05}) {
     for (double H : {0.03, 0.045, 0.11}) {
       const auto out = run_data_text(sand_seam_wall(t, H));
       EXPECT_FALSE(out.result.input_error) << "t " << t << ", H " << H << ": " << out.result.error_message;
@@ -287,11 +288,6 @@ TEST(Analysis, ThinSeamsAnalyseAtEveryIncrement) {
       EXPECT_TRUE(out.result.blocks[0].messages.empty()) << "t " << t << ", H " << H;
     }
   }
-  // A seam of 0.05 m cannot hold curves 0.1 inside its faces.
-  const auto out = run_data_text(sand_seam_wall(0.05, 0.03));
-  EXPECT_TRUE(out.result.input_error);
-  EXPECT_NE(out.report.find("ERROR -- P-Y LAYER 2 (SOIL LAYER 2) IS 0.0500 THICK BELOW THE EXCAVATION LEVEL;"),
-            std::string::npos);
 }
 
 // A 10 m SI cantilever, 3 m excavation, under a user pressure table, in soft

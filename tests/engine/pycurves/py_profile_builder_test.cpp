@@ -82,16 +82,20 @@ TEST(PyProfileBuilder, FirstCurveLiesWithinATenthOfAnIncrementOfTheExcavation) {
 }
 
 // Below 0.4 thick the insets of 0.1 pass the quarter points: the same five
-// depths are taken in increasing order, all inside the layer.
+// depths are taken in increasing order. Below 0.1 the curves 0.1 inside the
+// faces lie in the neighbouring layers, which take them.
 TEST(PyProfileBuilder, ThinLayersTakeTheSameFiveDepthsInOrder) {
   const double i = static_cast<double>(0.1f);
   struct Case {
     double t;
     std::array<double, 5> offsets;  // below the layer top
+    int first, last;                // the curves the layer takes
   };
   // At 0.4 the quarter point 0.1 lies just above the single-precision 0.1.
-  for (const Case& c : {Case{0.3, {0.075, i, 0.15, 0.3 - i, 0.225}}, Case{0.15, {0.0375, 0.15 - i, 0.075, i, 0.1125}},
-                        Case{0.4, {0.1, i, 0.2, 0.4 - i, 0.3}}}) {
+  for (const Case& c : {Case{0.3, {0.075, i, 0.15, 0.3 - i, 0.225}, 5, 10},
+                        Case{0.15, {0.0375, 0.15 - i, 0.075, i, 0.1125}, 5, 10},
+                        Case{0.4, {0.1, i, 0.2, 0.4 - i, 0.3}, 5, 10},
+                        Case{0.05, {0.05 - i, 0.0125, 0.025, 0.0375, i}, 6, 9}}) {
     // A seam of thickness t from X = 2 below an excavation at 3.
     const PySoilProfile p = build_py_soil_profile(py_state(
         2, 40, 0.25, 3, 50,
@@ -102,8 +106,8 @@ TEST(PyProfileBuilder, ThinLayersTakeTheSameFiveDepthsInOrder) {
     EXPECT_TRUE(std::is_sorted(depths.begin(), depths.end())) << "t " << c.t;
     const std::vector<LayerCurves> ranges = assign_curves_to_layers(p, depths);
     ASSERT_EQ(ranges.size(), 3u);
-    EXPECT_EQ(ranges[1].first, 5);
-    EXPECT_EQ(ranges[1].last, 10);
+    EXPECT_EQ(ranges[1].first, c.first) << "t " << c.t;
+    EXPECT_EQ(ranges[1].last, c.last) << "t " << c.t;
   }
 }
 
@@ -212,14 +216,15 @@ TEST(PyProfileBuilder, RejectsDataThatCannotGiveCurvesInsideTheirLayers) {
   // its bottom, would lie above the excavation level.
   EXPECT_NE(stop_text(py_state(2, 40, 0.25, 3, 50, {layer(1, 3.08, 18, 20, 0, 0.02, 0), layer(1, 10, 18, 20, 0, 0.02, 0)}))
                 .find("P-Y LAYER 1 (SOIL LAYER 1) IS 0.0800 THICK BELOW THE EXCAVATION LEVEL;\n"
-                      "ITS CURVES 0.1 LENGTH UNITS INSIDE ITS TOP AND BOTTOM WOULD LIE IN THE SOIL BEYOND:\n"
-                      "MAKE IT THICKER THAN 0.1 LENGTH UNITS OR JOIN IT TO A NEIGHBOURING LAYER\n"),
+                      "ITS LAST P-Y CURVE, 0.1 LENGTH UNITS ABOVE ITS BOTTOM, WOULD LIE ABOVE THE EXCAVATION:\n"
+                      "THE FIRST LAYER BELOW THE EXCAVATION LEVEL MUST BE THICKER THAN 0.1 LENGTH UNITS\n"),
             std::string::npos);
-  // A layer of 0.1 deeper down.
+  // A layer without thickness deeper down.
   EXPECT_NE(stop_text(py_state(2, 40, 0.25, 3, 50,
-                               {layer(1, 5, 18, 20, 0, 0.02, 0), layer(1, 5.1, 18, 20, 0, 0.02, 0),
+                               {layer(1, 5, 18, 20, 0, 0.02, 0), layer(1, 5, 18, 20, 0, 0.02, 0),
                                 layer(1, 10, 18, 20, 0, 0.02, 0)}))
-                .find("P-Y LAYER 2 (SOIL LAYER 2)"),
+                .find("P-Y LAYER 2 (SOIL LAYER 2) IS 0.0000 THICK BELOW THE EXCAVATION LEVEL;\n"
+                      "ITS BOTTOM MUST LIE BELOW ITS TOP\n"),
             std::string::npos);
   // No soil below the excavation.
   EXPECT_NE(stop_text(py_state(2, 40, 0.25, 3, 50, {layer(1, 2, 18, 20, 0, 0.02, 0)})).find("NO SOIL LAYER REACHES"),
