@@ -118,6 +118,9 @@ void BlockReader::read_stiffness_and_loads() {
   t.couples.clear();
   state_.NCONC = 0;
   state_.NSPR = 0;
+  // Anchor depths come from this block's spring rows only.
+  state_.XANCH1 = 0;
+  state_.XANCH2 = 0;
   write_stiffness_heading(report_, state_.control.NEIS, units);
   if (state_.control.NEIS <= 0) return;
 

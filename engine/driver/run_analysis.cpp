@@ -28,13 +28,6 @@ namespace keldor::engine {
 
 namespace {
 
-// The result rows kept for the plot-data file: those of the last solved
-// block, written when the next block starts or when the run ends.
-struct KeptResults {
-  int IUNITS = 0;
-  std::vector<ResultRow> rows;
-};
-
 BlockSummary summarise(int iunits, const IterationOutcome& outcome, const std::vector<ResultRow>& rows, int NI) {
   BlockSummary summary;
   summary.IUNITS = iunits;
@@ -68,8 +61,9 @@ class AnalysisRun {
     }
   }
 
-  // The results block of the last problem, also after an error stop.
-  void write_kept_results() { run_.plot.results_section(state_.KPLOT, kept_.IUNITS, kept_.rows); }
+  // The results block of the current problem, also after an error stop: the
+  // rows last kept, under the units code of the block being read.
+  void write_kept_results() { run_.plot.results_section(state_.KPLOT, state_.control.IUNITS, kept_rows_); }
 
  private:
   void analyse_block(RunResult& result) {
@@ -108,10 +102,9 @@ class AnalysisRun {
     const IterationOutcome outcome =
         iterate(state_.geometry, state_.ITMAX, state_.tables, curves_, state_.moment_ei_curves, Y_,
                 [&](const IterationMonitorLine& line) { write_monitor_line(run_.notes, line); });
-    kept_.IUNITS = state_.control.IUNITS;
-    kept_.rows = derive_results(state_.geometry, state_.tables, Y_);
-    write_results_section(report_, UnitLabels(state_.control.label_code()), outcome, kept_.rows, state_.geometry.NI);
-    result.blocks.push_back(summarise(state_.control.IUNITS, outcome, kept_.rows, state_.geometry.NI));
+    kept_rows_ = derive_results(state_.geometry, state_.tables, Y_);
+    write_results_section(report_, UnitLabels(state_.control.label_code()), outcome, kept_rows_, state_.geometry.NI);
+    result.blocks.push_back(summarise(state_.control.IUNITS, outcome, kept_rows_, state_.geometry.NI));
   }
 
   RunContext& run_;
@@ -120,7 +113,7 @@ class AnalysisRun {
   BlockReader& block_;
   CurveTable curves_;
   StationTable<double> Y_;
-  KeptResults kept_;
+  std::vector<ResultRow> kept_rows_;  // of the last solved block
 };
 
 void write_closing_line(ReportWriter& report) {

@@ -56,7 +56,7 @@ int generate_py_curves(ProblemState& state, double SIGVP_LEXC, ReportWriter& rep
   check_modification_order(state.py_modifications);
 
   const PySoilProfile profile = build_py_soil_profile(state);
-  const std::vector<double> depths = py_curve_depths(profile);
+  const std::vector<double> depths = py_curve_depths(profile, state.geometry.H);
   const std::vector<LayerCurves> layer_curves = assign_curves_to_layers(profile, depths);
 
   const UnitLabels units(state.control.label_code());

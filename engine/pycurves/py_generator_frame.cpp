@@ -45,7 +45,7 @@ CurveSoil strength_soil_values(const PySoilProfile& profile, int layer, double X
   soil.S = profile.strength_at(XC, console);
   soil.gamma = profile.mean_unit_weight(XC);
   soil.E50 = profile.e50_at(XC);
-  soil.k = profile.layers[static_cast<std::size_t>(layer)].subgrade_modulus;
+  soil.k = profile.subgrade_modulus_at(layer, XC);
   return soil;
 }
 

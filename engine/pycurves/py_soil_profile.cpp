@@ -165,4 +165,9 @@ double interpolate_ten_point(const TenPointTable& ratios, const TenPointTable& v
   return linear(ratios[upper - 1], values[upper - 1], ratios[upper], values[upper], ratio);
 }
 
+double PySoilProfile::subgrade_modulus_at(int layer, double X) const {
+  const PyLayer& l = layers.at(static_cast<std::size_t>(layer));
+  return l.subgrade_modulus + l.subgrade_modulus_gradient * (X - l.top);
+}
+
 }  // namespace keldor::engine

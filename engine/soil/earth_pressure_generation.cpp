@@ -37,6 +37,7 @@ GeneratedEarthPressure generate_earth_pressure(const ProblemState& state, Report
 
   EarthPressureColumn column = build_earth_pressure_column(state);
   write_soil_information(report, console, column, state.control.IUNITS);
+  write_layer_change_warnings(report, state.layers, wall.HWALL);
   if (column.overflow) {
     throw SoilStop("2", "THE SOIL LAYERS NEED MORE SUBLAYERS THAN THE EARTH PRESSURE COLUMN HOLDS (" +
                             std::to_string(kMaxSublayers) + ")");

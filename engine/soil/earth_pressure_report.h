@@ -26,6 +26,11 @@ SingleSurcharge write_surcharge_information(ReportWriter& report, const Surcharg
 // the unit line of the unit system.
 void write_soil_information(ReportWriter& report, Console& console, const EarthPressureColumn& column, int IUNITS);
 
+// The column takes each layer's top values throughout: a WARNING line for
+// each layer above the excavation level (HWALL) whose unit weight, cohesion
+// or friction angle at its bottom differs from its top.
+void write_layer_change_warnings(ReportWriter& report, const std::vector<SoilLayer>& layers, double HWALL);
+
 void write_overburden_stress(ReportWriter& report, const EarthPressureColumn& column, const UnitLabels& labels);
 
 // The warning for a backfill slope not below a sublayer's friction angle.
