@@ -116,7 +116,7 @@ rewrite() {
 # plot-data file, four digits) and the summary's largest moment.
 block_results() {
   paste -d' ' \
-    <(awk '/^block/ { block = $2 } /largest deflection/ { print $3, $7 } /largest moment/ { print $3, $4 }' "$work/summary.txt" | paste -d' ' - -) \
+    <(awk '/largest deflection/ { print $3, $7 } /largest moment/ { print $3, $4 }' "$work/summary.txt" | paste -d' ' - -) \
     <(awk 'NF == 3 && $0 !~ /\./ { rows = $2; units = $3; block++; next }
            rows > 0 && NF == 5 { if (first != block) { print $2, units; first = block }; rows-- }' "$work/study.kd4p")
 }
