@@ -53,7 +53,10 @@ void apply_restraint_codes(StationTables& tables, const std::vector<RestraintRow
 void check_data_beyond_tip(const StationTables& tables, int NI);
 
 // Adds the earth-pressure table (loads per unit length of wall, EPTOTAL)
-// to Q as loads per station, interpolated at the station depths.
+// to Q as loads per station, interpolated at the station depths, each over
+// the part of the station's increment that the table covers: the stations
+// where the table starts and ends get half values, as the ends of a
+// FROM-TO segment do.
 void apply_pressure_table(StationTables& tables, const Geometry& geometry, const std::vector<PressurePoint>& points);
 
 }  // namespace keldor::engine
