@@ -35,6 +35,14 @@ inline ReportedStop storage_stop(const std::string& detail) {
   return ReportedStop({"TOO MUCH DATA FOR AVAILABLE STORAGE", "(" + detail + ")"}, 2);
 }
 
+// Checks a count against its table's limit before anything is stored:
+// above it, the storage stop names "<lead><count> <what>; THE LIMIT IS <limit>".
+inline void check_storage(int count, int limit, const std::string& what, const std::string& lead = "") {
+  if (count > limit) {
+    throw storage_stop(lead + std::to_string(count) + " " + what + "; THE LIMIT IS " + std::to_string(limit));
+  }
+}
+
 inline ReportedStop stations_not_in_order_stop(const std::string& detail) {
   return ReportedStop({"ERROR STOP -- STATIONS NOT IN ORDER", "(" + detail + ")"});
 }

@@ -1,10 +1,10 @@
-#include "driver/soil_data_reader.h"
+#include "pycurves/soil_data_file.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "driver/run_stop.h"
+#include "model/run_stop.h"
 #include "support/run_fixture.h"
 
 namespace keldor::engine {

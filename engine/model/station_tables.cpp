@@ -1,4 +1,4 @@
-#include "driver/problem_state.h"
+#include "model/problem_state.h"
 
 namespace keldor::engine {
 

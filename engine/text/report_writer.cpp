@@ -1,4 +1,4 @@
-#include "output/report_writer.h"
+#include "text/report_writer.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "output/fixed_format.h"
+#include "text/fixed_format.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,11 +1,11 @@
-#include "driver/data_file_reader.h"
+#include "text/data_file_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-#include "driver/run_stop.h"
+#include "model/run_stop.h"
 
 namespace keldor::engine {
 namespace {

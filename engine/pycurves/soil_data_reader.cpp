@@ -1,20 +1,20 @@
-#include "driver/soil_data_reader.h"
+#include "pycurves/soil_data_file.h"
 
 #include <array>
 #include <cmath>
 #include <fstream>
 #include <string>
 
-#include "driver/data_file_reader.h"
-#include "driver/problem_state.h"
-#include "driver/run_stop.h"
+#include "model/problem_state.h"
+#include "model/run_stop.h"
+#include "text/data_file_reader.h"
 
 namespace keldor::engine {
 
 namespace {
 
-constexpr int kBranchPoints = 17;
-constexpr int kRawPoints = 2 * kBranchPoints;  // two branches, each from zero deflection
+constexpr int kRawPoints = kGeneratedCurvePoints;  // two branches, each from zero deflection
+constexpr int kBranchPoints = kRawPoints / 2;
 constexpr int kMergedPoints = kRawPoints - 1;
 
 // Points 1-17 resist positive deflection (excavation side), 18-34 negative
@@ -45,9 +45,7 @@ std::vector<SoilDataCurve> read_soil_data(const std::filesystem::path& file, int
   reader.begin_record("(NUMBER OF CURVES)");
   const int count = reader.read_int("NCURVE");
   console.line(" " + std::to_string(count));
-  if (count > kMaxCurves) {
-    throw storage_stop(std::to_string(count) + " P-Y CURVES; THE LIMIT IS " + std::to_string(kMaxCurves));
-  }
+  check_storage(count, kMaxCurves, "P-Y CURVES");
   if (count < 0) reader.fail("NCURVE", "A NEGATIVE NUMBER OF CURVES (" + std::to_string(count) + ")");
 
   std::vector<SoilDataCurve> curves(static_cast<std::size_t>(count));

@@ -1,10 +1,10 @@
-#include "driver/data_file_reader.h"
+#include "text/data_file_reader.h"
 
 #include <charconv>
 #include <cmath>
 #include <utility>
 
-#include "driver/run_stop.h"
+#include "model/run_stop.h"
 
 namespace keldor::engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "output/free_format.h"
+#include "text/free_format.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "output/fixed_format.h"
+#include "text/fixed_format.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "output/free_format.h"
+#include "text/free_format.h"
 
 namespace keldor::engine {
 namespace {

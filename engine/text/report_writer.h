@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "output/fixed_format.h"
+#include "text/fixed_format.h"
 
 namespace keldor::engine {
 

@@ -1,14 +1,15 @@
 // The state of one analysis run: the current problem block as read from the
 // data file, the per-station tables of the wall, the curve tables and the
 // iteration results. One object per run; a later block starts from the
-// values the earlier block left in every item it does not read or reset.
+// values the earlier block left in every item it does not read or reset
+// (the wall and surcharge records; the station tables are rebuilt).
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "driver/station_table.h"
+#include "model/station_table.h"
 
 namespace keldor::engine {
 
@@ -152,12 +153,18 @@ struct ProblemState {
   std::vector<PyCurveSet> py_sets;
   std::vector<MomentEiCurve> moment_ei_curves;
 
-  // Resets at the start of every problem block.
+  // Resets at the start of every problem block. The tables of records that
+  // a block may leave out (R8, R12, R13, R14) belong to the block that
+  // holds them: a later block without them has none.
   void start_block() {
     KNEXT = 0;
     ITMAX = 100;
-    surcharges.clear();     // a block without a surcharge table has no surcharges
-    SIGVP_excavation = 0;   // set again only when this block generates its earth pressure
+    py_modifications.clear();
+    surcharges.clear();
+    layers.clear();
+    py_sets.clear();
+    SIGVP_excavation = 0;  // set again only when this block generates its earth pressure
+    PAEXC = 0;             // likewise
   }
 };
 

@@ -1,4 +1,4 @@
-#include "output/unit_labels.h"
+#include "text/unit_labels.h"
 
 namespace keldor::engine {
 
