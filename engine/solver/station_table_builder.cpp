@@ -115,6 +115,20 @@ double covered_share(double z, double H, double top, double bottom) {
   return std::clamp((std::min(to, bottom) - std::max(from, top)) / H, 0.0, 1.0);
 }
 
+// The table's pressure at depth z: none above its first depth, linear
+// between its points, and its last value below its last depth (a station
+// whose increment the table enters but whose depth it does not reach).
+double pressure_at(const std::vector<PressurePoint>& points, double z) {
+  if (z <= points.front().EPDEPTH) return z == points.front().EPDEPTH ? points.front().EPTOTAL : 0.0;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    if (z > points[i].EPDEPTH) continue;
+    const PressurePoint& a = points[i - 1];
+    const PressurePoint& b = points[i];
+    return a.EPTOTAL + (b.EPTOTAL - a.EPTOTAL) * (z - a.EPDEPTH) / (b.EPDEPTH - a.EPDEPTH);
+  }
+  return points.back().EPTOTAL;
+}
+
 }  // namespace
 
 void apply_pressure_table(StationTables& tables, const Geometry& geometry, const std::vector<PressurePoint>& points) {
@@ -123,22 +137,9 @@ void apply_pressure_table(StationTables& tables, const Geometry& geometry, const
   const double top = points.front().EPDEPTH, bottom = points.back().EPDEPTH;
   const long deepest = std::lround(bottom / H);  // halves away from zero
   const int last = static_cast<int>(std::min<long>(deepest, geometry.NI + 2));
-  double load = 0;
   for (int j = 0; j <= last; ++j) {
     const double z = j * H;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      if (z > points[i].EPDEPTH) continue;
-      if (i == 0) {
-        // Above the first tabulated depth the table gives no pressure.
-        load = z == points[0].EPDEPTH ? points[0].EPTOTAL : 0.0;
-      } else {
-        const PressurePoint& a = points[i - 1];
-        const PressurePoint& b = points[i];
-        load = a.EPTOTAL + (b.EPTOTAL - a.EPTOTAL) * (z - a.EPDEPTH) / (b.EPDEPTH - a.EPDEPTH);
-      }
-      break;
-    }
-    tables.Q[j] += load * H * covered_share(z, H, top, bottom);
+    tables.Q[j] += pressure_at(points, z) * H * covered_share(z, H, top, bottom);
   }
 }
 

@@ -133,8 +133,8 @@ TEST(PressureTable, InterpolatedAtStationDepthsTimesH) {
   //   z=4: 10*4/5 = 8        -> Q = 16
   //   z=6: between (5,10) and (9,10) = 10 -> Q = 20
   //   z=8: 10 -> 20 (its increment, 7 to 9, ends where the table ends)
-  //   z=10: below the table, keeps 10, but the table covers none of its
-  //         increment (9 to 11) -> Q = 0
+  //   z=10: below the table, its end value 10, but the table covers none
+  //         of its increment (9 to 11) -> Q = 0
   // Sum 64 against the table's integral 25 + 40 = 65.
   const StationTables tables = pressure_loads(2.0, {{0, 0}, {5, 10}, {9, 10}});
   EXPECT_DOUBLE_EQ(tables.Q[0], 0.0);
@@ -170,6 +170,18 @@ TEST(PressureTable, EndStationsCarryHalfTheirIncrement) {
   const StationTables ends_below = pressure_loads(1.0, {{0, 6}, {3.6, 6}});
   EXPECT_DOUBLE_EQ(ends_below.Q[3], 6.0);
   EXPECT_NEAR(ends_below.Q[4], 0.1 * 6, 1e-12);
+}
+
+TEST(PressureTable, StationJustBelowTheTableTakesItsEndValue) {
+  // p = 10 z (H = 1). Ending at 4: station 4 carries half of p(4) = 20.
+  // Ending a hair above it, at 4 - 1e-6 (as a depth converted between
+  // units can), the table still covers 0.5 - 1e-6 of station 4's
+  // increment at its end value 40 - 1e-5: 20 - 6e-5, not the 15 that the
+  // pressure of station 3 (30) would give. At 3.6 it covers 3.5 to 3.6:
+  // 36 * 0.1 = 3.6 (the exact integral of 10 z over it is 3.55).
+  EXPECT_DOUBLE_EQ(pressure_loads(1.0, {{0, 0}, {4, 40}}).Q[4], 20.0);
+  EXPECT_NEAR(pressure_loads(1.0, {{0, 0}, {4 - 1e-6, 40 - 1e-5}}).Q[4], 20.0, 1e-4);
+  EXPECT_NEAR(pressure_loads(1.0, {{0, 0}, {3.6, 36}}).Q[4], 3.6, 1e-12);
 }
 
 }  // namespace
