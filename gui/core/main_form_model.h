@@ -66,6 +66,8 @@ class TMainFormModel {
   void FileSaveClick();
   void FileSaveAsClick();
   bool LoadPlotFile(const std::string& file_name);
+  // The file named on the command line (main_form_startup.cpp).
+  void OpenAtStartup(const std::string& argument);
 
   // Stage commands.
   void SelectStage(int stage);

@@ -1,0 +1,109 @@
+// The main window's side of the core: the main-window model with the
+// current problem and its tables, the menu rules, the file and stage
+// commands, and the opening of table editing windows. The only place where
+// the main window meets the core's types; menu states are the core's plain
+// structs under local names.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+#include "main_menu_states.h"
+#include "main_form_model.h"
+#include "problem_binding.h"
+
+namespace keldor::gui {
+class TPrompt;
+class TSettingsStore;
+}
+
+namespace keldor::qt {
+
+class GridTableModel;
+
+using DataMenu = keldor::gui::TDataMenuState;
+using OptionsMenu = keldor::gui::TOptionsMenuState;
+using ComputationMenu = keldor::gui::TComputationMenuState;
+using GraphicsMenu = keldor::gui::TGraphicsMenuState;
+using StageMenu = keldor::gui::TStageMenuState;
+using StageButtons = keldor::gui::TStageButtonsState;
+using OptionSwitch = keldor::gui::TOptionSwitch;
+
+class MainWindowBinding {
+ public:
+  // Receives the model of every table window the core asks to open.
+  using TableWindowOpener = std::function<void(std::unique_ptr<GridTableModel> model)>;
+
+  MainWindowBinding(keldor::gui::TPrompt& prompt, keldor::gui::TSettingsStore& settings);
+  ~MainWindowBinding();
+  MainWindowBinding(const MainWindowBinding&) = delete;
+  MainWindowBinding& operator=(const MainWindowBinding&) = delete;
+
+  void setTableWindowOpener(TableWindowOpener opener);
+  void setCloseAllChildren(std::function<void()> close_all);
+  void setUnitsChanged(std::function<void()> units_changed);
+  // Pictures shown with tables: resource paths by table name.
+  void setTablePicture(const char* table, const QString& resource);
+
+  ProblemBinding& problem() { return problem_; }
+
+  QString caption() const;
+  QString statusText() const;
+  bool stageMenuVisible() const;
+  QString dataFileName() const;
+
+  void readSettings();
+  void writeSettings();
+  void openAtStartup(const QString& argument);
+
+  bool confirmSave();
+  void fileNew();
+  void fileOpen();
+  void fileSave();
+  void fileSaveAs();
+  // The recent-file items' captions and the opening of item i (0-based).
+  QStringList recentFileCaptions(const QString& current_folder) const;
+  void openRecentFile(int index);
+  void openDroppedFile(const QString& file_name);
+
+  DataMenu dataMenu() const;
+  OptionsMenu optionsMenuOpened();
+  int earthPressureMenuOpened();
+  int units() const;
+  bool switchOn(OptionSwitch option) const;
+  void toggleSwitch(OptionSwitch option);
+  void setUnits(int units);
+  void setEarthPressureOption(int option);
+  bool longTerm() const;
+  void toggleLongTerm();
+  ComputationMenu computationMenu() const;
+  GraphicsMenu graphicsMenu();
+
+  StageMenu stageMenu() const;
+  StageButtons stageButtons() const;
+  void selectStage(int stage);
+  void storeCurrentStage();
+  void copyPreviousStage();
+
+  // The file dialog of the text editor setting; empty when cancelled.
+  QString chooseProgram(const QString& proposed);
+  void showTable(const char* name);
+  // The tables' window models, for tests: the table's open window, if any.
+  bool tableWindowOpen(const char* name) const;
+
+ private:
+  class Opener;
+  // Stage file errors are shown, not passed on.
+  void reported(const std::function<void()>& command);
+
+  keldor::gui::TPrompt& prompt_;
+  // The core model offers no read-only access; the states are still only read.
+  mutable keldor::gui::TMainFormModel model_;
+  ProblemBinding problem_{model_};
+  std::unique_ptr<Opener> opener_;
+};
+
+}  // namespace keldor::qt

@@ -1,0 +1,46 @@
+// Opening the file named on the command line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "main_form_model.h"
+#include "problem_harness.h"
+#include "settings_store.h"
+
+namespace keldor::gui {
+namespace {
+
+class NoSettings : public TSettingsStore {
+ public:
+  std::optional<std::string> Read(const std::string&, const std::string&) override { return std::nullopt; }
+  void Write(const std::string&, const std::string&, const std::string&) override {}
+};
+
+struct StartupModel {
+  testing_support::ScratchFolder folder;
+  testing_support::ScriptedPrompt prompt;
+  NoSettings settings;
+  TMainFormModel model{prompt, settings};
+};
+
+TEST(MainFormStartup, NameWithoutPointGetsTheDataExtensionAndIsReadQuietly) {
+  StartupModel m;
+  const std::string example = std::string(KELDOR_EXAMPLES_DIR) + "/cantilever_layered_sand_si.kd4d";
+  std::filesystem::copy_file(example, m.folder.File("wall.kd4d"));
+  m.model.OpenAtStartup(m.folder.File("wall"));
+  EXPECT_EQ(m.model.Data().FileName, m.folder.File("wall.kd4d"));
+  EXPECT_EQ(m.model.Caption(), "KELDOR 2013.4.11 - Wall.kd4d");
+  EXPECT_EQ(m.model.Data().Units, 2);
+  EXPECT_TRUE(m.prompt.messages.empty());
+  EXPECT_EQ(m.model.RecentCount(), 0);
+}
+
+TEST(MainFormStartup, MissingFileKeepsTheNewProblem) {
+  StartupModel m;
+  m.model.OpenAtStartup(m.folder.File("absent"));
+  EXPECT_EQ(m.model.Data().FileName, kNewFileName);
+  EXPECT_EQ(m.model.Caption(), "KELDOR 2013.4.11 - NewWall.kd4d");
+}
+
+}  // namespace
+}  // namespace keldor::gui
