@@ -85,8 +85,12 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
   const TColumn& column = table_->VisibleColumn(index.column());
   switch (cellKind(index.column())) {
-    case CellKind::Text:
-    case CellKind::Choice: return QString::fromStdString(column.AsText(index.row()));
+    case CellKind::Text: return QString::fromStdString(column.AsText(index.row()));
+    case CellKind::Choice: {
+      const QStringList items = choices(index.column());
+      const int item = column.AsInteger(index.row());
+      return item >= 1 && item <= items.size() ? items[item - 1] : QString();
+    }
     case CellKind::SubTable: return buttonCaption(index.row(), index.column());
   }
   return {};

@@ -167,7 +167,7 @@ bool GridView::commitEditor() {
   return false;
 }
 
-bool GridView::commitOpenEditor() { return state() != EditingState || commitEditor(); }
+bool GridView::commitOpenEditor() { return commitEditor(); }
 
 void GridView::commitData(QWidget* editor) {
   if (editor == editor_) commitEditor();
@@ -178,6 +178,7 @@ void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     editor->setFocus();
     return;
   }
+  if (editor == editor_) editor_ = nullptr;
   QTableView::closeEditor(editor, hint);
 }
 

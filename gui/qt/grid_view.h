@@ -7,12 +7,13 @@
 
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QLineEdit>
 #include <QTableView>
 
 #include "inform.h"
 
 class QLabel;
-class QLineEdit;
+
 
 namespace keldor::qt {
 
@@ -37,6 +38,8 @@ class GridView : public QTableView {
   // Pastes tab-separated text at the current cell, adding rows as needed.
   void pasteText(const QString& text);
 
+  // The editor open in the current cell, if any.
+  QLineEdit* openEditor() const { return editor_; }
   // Used by the cell editor.
   void editorCreated(QLineEdit* editor, const QModelIndex& index);
   void enterPressed();

@@ -49,6 +49,8 @@ class MainWindowBinding {
   void setTablePicture(const char* table, const QString& resource);
 
   ProblemBinding& problem() { return problem_; }
+  // The core model itself, for tests that check the problem behind the windows.
+  keldor::gui::TMainFormModel& coreModel() { return model_; }
 
   QString caption() const;
   QString statusText() const;

@@ -1,0 +1,72 @@
+// Shared pieces of the widget tests: a scripted prompt and in-memory
+// settings behind a main window, a scratch folder, and grabbing windows to
+// PNG files for looking at.
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+
+#include "grid_table.h"
+#include "main_form_model.h"
+#include "main_window.h"
+#include "main_window_binding.h"
+#include "problem_harness.h"
+#include "scripted_prompt.h"
+#include "settings_store.h"
+
+namespace keldor::qt::testing {
+
+using keldor::gui::testing_support::ScratchFolder;
+using keldor::gui::testing_support::ScriptedPrompt;
+
+class MapSettings : public keldor::gui::TSettingsStore {
+ public:
+  std::optional<std::string> Read(const std::string& key, const std::string& name) override {
+    const auto found = values.find(key + "/" + name);
+    if (found == values.end()) return std::nullopt;
+    return found->second;
+  }
+  void Write(const std::string& key, const std::string& name, const std::string& value) override {
+    values[key + "/" + name] = value;
+  }
+  std::map<std::string, std::string> values;
+};
+
+// Saves a picture of the widget as <name>.png in the screenshot folder.
+inline void Grab(QWidget& widget, const QString& name) {
+  QDir().mkpath(KELDOR_SCREENSHOT_DIR);
+  QCoreApplication::processEvents();
+  widget.grab().save(QString(KELDOR_SCREENSHOT_DIR) + "/" + name + ".png");
+}
+
+// A shown main window with a scripted prompt and empty settings.
+struct MainWindowFixture {
+  ScriptedPrompt prompt;
+  MapSettings settings;
+  std::unique_ptr<TMainForm> window;
+  ScratchFolder folder;
+
+  explicit MainWindowFixture(const QStringList& arguments = {}) {
+    window = std::make_unique<TMainForm>(prompt, settings);
+    window->startUp(arguments);
+    window->show();
+    (void)QTest::qWaitForWindowExposed(window.get());
+  }
+  keldor::gui::TMainFormModel& model() { return window->binding().coreModel(); }
+  keldor::gui::TProgramData& data() { return model().Data(); }
+  keldor::gui::TGridTable& table(const char* name) { return model().Tables().Table(name); }
+  QMdiSubWindow* active() { return window->mdiArea().activeSubWindow(); }
+  template <typename Widget>
+  Widget* activeWidget() {
+    return active() ? qobject_cast<Widget*>(active()->widget()) : nullptr;
+  }
+};
+
+}  // namespace keldor::qt::testing
