@@ -27,7 +27,7 @@ TDataEdit* DataDialog::addField(QGridLayout& grid, const FieldSpec& spec) {
   edit->setEditLabel(label);
   edit->setFixedWidth(edit->fontMetrics().horizontalAdvance("0000000000000") + 12);
   grid.addWidget(label, row, 0);
-  grid.addWidget(edit, row, 1);
+  grid.addWidget(edit, row, 1, Qt::AlignRight);
   connect(edit, &TDataEdit::edited, this, [this] { problem_.markModified(); });
   bindings_.push_back({edit, spec.field});
   return edit;
@@ -43,9 +43,13 @@ void DataDialog::activated() {
   loadExtra();
 }
 
-bool DataDialog::focusedFieldValid() {
-  auto* focused = qobject_cast<TDataEdit*>(focusWidget());
-  return !focused || focused->Validate();
+// The field being typed into (the focused one, unless focus has already
+// moved to another window) is validated before anything is stored.
+bool DataDialog::typedFieldsValid() {
+  for (const Binding& binding : bindings_) {
+    if (binding.edit->pending() && !binding.edit->Validate()) return false;
+  }
+  return true;
 }
 
 void DataDialog::store() {
@@ -54,13 +58,13 @@ void DataDialog::store() {
 }
 
 bool DataDialog::deactivated() {
-  if (!focusedFieldValid()) return false;
+  if (!typedFieldsValid()) return false;
   store();
   return true;
 }
 
 void DataDialog::closeEvent(QCloseEvent* event) {
-  if (!focusedFieldValid()) {
+  if (!typedFieldsValid()) {
     event->ignore();
     return;
   }

@@ -55,7 +55,7 @@ class DataDialog : public QWidget, public MdiChild {
   Inform inform_;
 
  private:
-  bool focusedFieldValid();
+  bool typedFieldsValid();
   void store();
 
   struct Binding {

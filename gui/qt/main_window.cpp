@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include "about_box.h"
@@ -323,10 +324,11 @@ void TMainForm::buildToolBar() {
   }
 }
 
-void TMainForm::commitActiveChild() {
-  QMdiSubWindow* active = mdi_->activeSubWindow();
-  MdiChild* child = mdiChild(active);
-  if (child && !child->deactivated()) mdi_->setActiveSubWindow(active);
+void TMainForm::commitActiveChild() { activeChildLetsGo(); }
+
+bool TMainForm::activeChildLetsGo() {
+  MdiChild* child = mdiChild(mdi_->activeSubWindow());
+  return !child || child->deactivated();
 }
 
 void TMainForm::fileMenuOpening() {
@@ -463,10 +465,13 @@ void TMainForm::subWindowActivated(QMdiSubWindow* window) {
   QMdiSubWindow* previous = active_;
   if (previous == window) return;
   if (MdiChild* child = mdiChild(previous); child && !child->deactivated()) {
-    // An invalid entry keeps its window in front.
-    reactivating_ = true;
-    mdi_->setActiveSubWindow(previous);
-    reactivating_ = false;
+    // An invalid entry keeps its window in front (once this activation is over).
+    QTimer::singleShot(0, this, [this, previous = QPointer<QMdiSubWindow>(previous)] {
+      if (!previous) return;
+      reactivating_ = true;
+      mdi_->setActiveSubWindow(previous);
+      reactivating_ = false;
+    });
     return;
   }
   active_ = window;
@@ -474,16 +479,19 @@ void TMainForm::subWindowActivated(QMdiSubWindow* window) {
 }
 
 QWidget* TMainForm::dialog(DataDialogKind kind) const {
+  // A closed dialog is gone at once, though its window is freed later.
   const QMdiSubWindow* window = dialogs_[static_cast<std::size_t>(kind)];
-  return window ? window->widget() : nullptr;
+  return window && window->isVisible() ? window->widget() : nullptr;
 }
 
 QWidget* TMainForm::showDialog(DataDialogKind kind) {
   QPointer<QMdiSubWindow>& slot = dialogs_[static_cast<std::size_t>(kind)];
-  if (slot) {
+  if (dialog(kind)) {
     mdi_->setActiveSubWindow(slot);
     return slot->widget();
   }
+  // A new dialog comes in front only when the active child lets go.
+  if (!activeChildLetsGo()) return nullptr;
   ProblemBinding& problem = binding_->problem();
   DataDialog* created = nullptr;
   switch (kind) {
@@ -507,9 +515,11 @@ QWidget* TMainForm::showDialog(DataDialogKind kind) {
   window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint);
   slot = window;
-  window->show();
-  window->setFixedSize(window->sizeHint());
-  mdi_->setActiveSubWindow(window);
+  created->ensurePolished();
+  created->adjustSize();
+  window->show();  // showing activates it
+  window->adjustSize();
+  window->setFixedSize(window->size());
   return created;
 }
 
@@ -526,7 +536,6 @@ void TMainForm::openTableWindow(std::unique_ptr<GridTableModel> model) {
   connect(form, &TTableForm::layoutChanged, window, [window] { window->adjustSize(); });
   window->show();
   window->adjustSize();
-  mdi_->setActiveSubWindow(window);
 }
 
 void TMainForm::closeAllChildren() {

@@ -50,6 +50,8 @@ class TMainForm : public QMainWindow {
   QString statusText() const;
 
   void commitActiveChild();
+  // Stores the active child; false when it keeps an invalid entry in front.
+  bool activeChildLetsGo();
   QWidget* showDialog(DataDialogKind kind);
   QWidget* dialog(DataDialogKind kind) const;
   // Runs the opening handler of every menu, as opening them does.

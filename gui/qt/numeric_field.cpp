@@ -12,7 +12,10 @@ namespace keldor::qt {
 
 TDataEdit::TDataEdit(QWidget* parent) : QLineEdit(parent), entry_(std::make_unique<keldor::gui::TNumericEntry>()) {
   setText(QString::fromStdString(entry_->Text()));
-  connect(this, &QLineEdit::textEdited, this, &TDataEdit::edited);
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    pending_ = true;
+    emit edited();
+  });
 }
 
 TDataEdit::~TDataEdit() = default;
@@ -71,6 +74,7 @@ double TDataEdit::number() const { return entry_->Number(); }
 void TDataEdit::setNumber(double value) {
   entry_->SetNumber(value);
   setText(QString::fromStdString(entry_->Text()));
+  pending_ = false;
 }
 
 bool TDataEdit::Validate() {
@@ -78,6 +82,7 @@ bool TDataEdit::Validate() {
   validating_ = true;
   const keldor::gui::TNumericCheck check = entry_->Validate(text().toStdString());
   setText(QString::fromStdString(check.text));
+  pending_ = !check.valid;
   if (!check.valid) {
     if (inform_) inform_(QString::fromStdString(check.message));
     if (isVisible()) setFocus(Qt::OtherFocusReason);

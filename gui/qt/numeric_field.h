@@ -42,6 +42,8 @@ class TDataEdit : public QLineEdit {
   void setNumber(double value);
   // Runs the leave-validation; true when the text is accepted.
   bool Validate();
+  // The text was typed into and not yet accepted.
+  bool pending() const { return pending_; }
 
  signals:
   // The user changed the text.
@@ -60,6 +62,7 @@ class TDataEdit : public QLineEdit {
   QPointer<QLabel> label_;
   Inform inform_;
   bool validating_ = false;
+  bool pending_ = false;
 };
 
 }  // namespace keldor::qt

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStyle>
 
 #include "svg_picture.h"
 
@@ -55,6 +56,9 @@ TdlgCSD::TdlgCSD(ProblemBinding& problem, Inform inform, QWidget* parent)
 
   auto* below = new QGridLayout;
   below->setHorizontalSpacing(12);
+  // The fields below the group line up with those inside it.
+  const QMargins inside = grid->contentsMargins();
+  below->setContentsMargins(0, 0, inside.right() + group->style()->pixelMetric(QStyle::PM_DefaultFrameWidth), 0);
   addField(*below, {"deGw", "Modification Factor for Active Earth Pressure", "", ProblemField::PressureFactor,
                     kNoLowerBound, 1000});
   below->addWidget(Note(this, "Note:  KELDOR uses this factor as multiplier to the active earth pressure internally\n"

@@ -15,7 +15,7 @@ TDlgProp::TDlgProp(ProblemBinding& problem, Inform inform, QWidget* parent)
   auto* section = new QPushButton("Enter Section Data", this);
   section->setObjectName("btnSect");
   grid->addWidget(new QLabel("Wall Stiffness (EI)", this), row, 0);
-  grid->addWidget(section, row, 1);
+  grid->addWidget(section, row, 1, Qt::AlignRight);
   connect(section, &QPushButton::clicked, this, [this] { problem_.showTable("PileSect"); });
   addField(*grid, {"deXGS", "Increment Length", "L", ProblemField::IncrementLength});
   addField(*grid, {"DeFH", "Free Height of Wall", "L2", ProblemField::FreeHeight});
