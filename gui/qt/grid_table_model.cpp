@@ -112,6 +112,8 @@ Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
 
 bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!table_ || !index.isValid() || role != Qt::EditRole) return false;
+  // Leaving a cell as it was is no change to save.
+  if (value.toString() == data(index, Qt::DisplayRole).toString()) return true;
   table_->SetChanged(true);
   try {
     table_->VisibleColumn(index.column()).SetText(index.row(), value.toString().toStdString());

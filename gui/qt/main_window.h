@@ -56,6 +56,8 @@ class TMainForm : public QMainWindow {
   QWidget* dialog(DataDialogKind kind) const;
   // Runs the opening handler of every menu, as opening them does.
   void refreshMenus();
+  // After every command: caption, status, staged and long-term menus, toolbar.
+  void refreshWindow();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -87,8 +89,6 @@ class TMainForm : public QMainWindow {
   void computationMenuOpening();
   void graphicsMenuOpening();
   void windowMenuOpening();
-  // After every command: caption, status, staged and long-term menus, toolbar.
-  void refreshWindow();
   void refreshLongTermMenus();
   void refreshToolbar();
   void unitsChanged();
