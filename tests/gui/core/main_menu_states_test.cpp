@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "fake_table_window.h"
 #include "main_window_table_texts.h"
 #include "problem_harness.h"
-#include "table_registry.h"
+#include "result_graphs.h"
 
 namespace keldor::gui {
 namespace {

@@ -161,7 +161,7 @@ class MainWindowTest : public QObject {
     QVERIFY(f.prompt.messages.empty());
     DataDialog* properties = static_cast<DataDialog*>(f.window->showDialog(DataDialogKind::Properties));
     QCOMPARE(properties->field("DeFH")->number(), f.data().FreeHeight / 12);
-    f.window->command("DataAxLoads")->trigger();
+    f.window->command("DistributedActiveEarthPressureMenu")->trigger();  // user-given pressure
     Grab(*f.window, "main_window_example");
   }
 
