@@ -1,5 +1,5 @@
 // Timed run of the desktop program's two speed targets, run by hand:
-//   QT_QPA_PLATFORM=offscreen build/bin/gui_qt_timing   (or under xvfb-run)
+//   QT_QPA_PLATFORM=offscreen build/bin/gui_qt_timing   (or xvfb-run -a build/bin/gui_qt_timing)
 // 1. start-up: from main() to the first paint of the main window, with an
 //    example file opened as `keldor FILE` does;
 // 2. opening the editing window of a 400-row table until it has painted
@@ -11,8 +11,14 @@
 #include <QPaintEvent>
 #include <QStandardPaths>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "grid_table.h"
@@ -23,6 +29,22 @@
 #include "qt_settings_store.h"
 
 namespace {
+
+// Milliseconds since the process was started, from its start time in
+// /proc (clock ticks since boot, so 10 ms resolution).
+double SinceProcessStart() {
+  std::ifstream stat("/proc/self/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  for (int i = 3; i < 22; ++i) fields >> field;  // fields 3..21
+  unsigned long long start_ticks = 0;
+  fields >> start_ticks;
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const double now_ms = now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+  return now_ms - start_ticks * 1e3 / sysconf(_SC_CLK_TCK);
+}
 
 // Notes the first paint of a widget or any of its children.
 class FirstPaint : public QObject {
@@ -54,7 +76,9 @@ int main(int argc, char* argv[]) {
   window.startUp({KELDOR_EXAMPLES_DIR "/cantilever_layered_sand_si.kd4d"});
   window.show();
   WaitForPaint(shown);
-  std::printf("start-up to first painted main window: %.1f ms (from main())\n", since_main.nsecsElapsed() / 1e6);
+  const double from_main = since_main.nsecsElapsed() / 1e6;
+  std::printf("start-up to first painted main window: %.1f ms from main(), %.0f ms from process start\n", from_main,
+              SinceProcessStart());
 
   keldor::gui::TGridTable& table = window.binding().coreModel().Tables().Table("LongDist");
   table.SetRowCount(400);
