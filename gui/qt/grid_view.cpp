@@ -117,8 +117,13 @@ void GridView::applyLayout() {
   const QFontMetrics metrics(font());
   const int ppi = logicalDpiX();
   const auto text_width = [&](const QString& text) { return metrics.horizontalAdvance(text); };
+  // Pick lists are drawn as combo boxes: their arrow needs room beside the widest item.
+  QStyleOptionComboBox combo;
+  const int arrow = style()->subControlRect(QStyle::CC_ComboBox, &combo, QStyle::SC_ComboBoxArrow, this).width() +
+                    style()->pixelMetric(QStyle::PM_ComboBoxFrameWidth) * 2 + 6;
   for (int column = 0; column < model_.columnCount(); ++column) {
-    setColumnWidth(column, model_.preferredWidth(column, text_width, ppi));
+    const int extra = model_.cellKind(column) == CellKind::Choice ? arrow : 0;
+    setColumnWidth(column, model_.preferredWidth(column, text_width, ppi) + extra);
   }
   const QString top_left = model_.topLeft();
   top_left_->setText(top_left);
@@ -140,6 +145,8 @@ void GridView::setRowsToShow(int rows) {
   rows_to_show_ = std::max(1, rows);
   updateGeometry();
 }
+
+QSize GridView::minimumSizeHint() const { return {QTableView::minimumSizeHint().width(), sizeHint().height()}; }
 
 QSize GridView::sizeHint() const {
   int width = 2 * frameWidth() + verticalHeader()->width();

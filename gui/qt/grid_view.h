@@ -31,6 +31,7 @@ class GridView : public QTableView {
   void setRowsToShow(int rows);
   int rowsToShow() const { return rows_to_show_; }
   QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
   // Applies column widths and header sizes after the table changed.
   void applyLayout();
 
