@@ -153,6 +153,26 @@ class TableWindowTest : public QObject {
     keldor::qt::testing::Grab(*f.window, "table_window_soil_layers");
   }
 
+  void deletingARowClosesItsSubTableWindowAndNewClosesAll() {
+    MainWindowFixture f;
+    keldor::gui::TGridTable& soil = f.table("NewSoil");
+    soil.SetRowCount(2);
+    soil.Column(0).SetInteger(1, 4);
+    TTableForm* form = open(f, "NewSoil");
+    clickCell(form->grid(), 1, 2);
+    QCOMPARE(f.active()->windowTitle(), QString("Sand  2"));
+    QCOMPARE(f.window->mdiArea().subWindowList().size(), 2);
+    f.window->mdiArea().setActiveSubWindow(f.window->mdiArea().subWindowList().front());
+    clickCell(form->grid(), 1, 1);
+    QTest::mouseClick(&form->deleteButton(), Qt::LeftButton);
+    QCOMPARE(soil.RowCount(), 1);
+    QTRY_COMPARE(f.window->mdiArea().subWindowList().size(), 1);
+    f.prompt.yes_no_cancel = {keldor::gui::TAnswer::No};  // the deleted row is a change
+    f.window->command("FileNew")->trigger();
+    QTRY_COMPARE(f.window->mdiArea().subWindowList().size(), 0);
+    QVERIFY(f.prompt.messages.empty());
+  }
+
   void blockCopyAndPasteAsTabSeparatedText() {
     MainWindowFixture f;
     TTableForm* form = open(f, "DistLoad");
