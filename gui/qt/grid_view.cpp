@@ -146,7 +146,11 @@ void GridView::setRowsToShow(int rows) {
   updateGeometry();
 }
 
-QSize GridView::minimumSizeHint() const { return {QTableView::minimumSizeHint().width(), sizeHint().height()}; }
+// At least the header and one whole row.
+QSize GridView::minimumSizeHint() const {
+  const int height = 2 * frameWidth() + horizontalHeader()->height() + verticalHeader()->defaultSectionSize();
+  return {QTableView::minimumSizeHint().width(), height};
+}
 
 QSize GridView::sizeHint() const {
   int width = 2 * frameWidth() + verticalHeader()->width();

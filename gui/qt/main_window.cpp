@@ -533,9 +533,9 @@ void TMainForm::openTableWindow(std::unique_ptr<GridTableModel> model) {
   QMdiSubWindow* window = addChild(form);
   connect(form, &TTableForm::raiseRequested, this, [this, window] { mdi_->setActiveSubWindow(window); });
   connect(form, &TTableForm::closeRequested, window, &QWidget::close);
-  connect(form, &TTableForm::layoutChanged, window, [window] { window->adjustSize(); });
   window->show();
   window->adjustSize();
+  form->snapHostToCells(*window);
 }
 
 void TMainForm::closeAllChildren() {

@@ -4,10 +4,15 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QApplication>
+#include <QHeaderView>
 
 #include "grid_table_model.h"
 #include "grid_view.h"
 #include "svg_picture.h"
+#include "table_snap_layout.h"
 
 namespace keldor::qt {
 
@@ -118,6 +123,62 @@ void TTableForm::deleteRow() {
   if (!commit()) return;
   QString error;
   if (!model_->deleteGroup(grid_->currentIndex().row(), &error)) inform_(error);
+}
+
+void TTableForm::snapHostToCells(QWidget& host) {
+  host_ = &host;
+  host_geometry_ = host.geometry();
+  host.installEventFilter(this);
+  // The first size, and every later change of the rows shown, fit whole cells too.
+  connect(this, &TTableForm::layoutChanged, this, [this] { QTimer::singleShot(0, this, [this] { snapHost(false); }); });
+  snapHost(false);
+}
+
+bool TTableForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != host_ || snapping_) return QWidget::eventFilter(watched, event);
+  const bool dragging = QApplication::mouseButtons() & Qt::LeftButton;
+  if (event->type() == QEvent::Resize && dragging) {
+    // Snapped once the resize step is laid out.
+    QTimer::singleShot(0, this, [this] { snapHost(true); });
+  } else if (event->type() == QEvent::Resize || (event->type() == QEvent::Move && host_->size() == host_geometry_.size())) {
+    host_geometry_ = host_->geometry();  // moved, or sized by the program
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TTableForm::snapHost(bool dragged_by_user) {
+  if (!host_ || !model_->attached()) return;
+  const QRect dragged = host_->geometry();
+  const QSize chrome = dragged.size() - grid_->size();
+  SnapInput in;
+  for (int column = 0; column < model_->columnCount(); ++column) in.column_widths.push_back(grid_->columnWidth(column));
+  in.row_height = grid_->verticalHeader()->defaultSectionSize();
+  in.row_count = model_->rowCount();
+  const int frame = 2 * grid_->frameWidth();
+  in.fixed = chrome + QSize(frame + grid_->verticalHeader()->width(), frame + grid_->horizontalHeader()->height());
+  in.minimum_width = delete_->geometry().right() + layout()->contentsMargins().right() + (dragged.width() - width());
+  in.vertical_bar_width = grid_->verticalScrollBar()->sizeHint().width();
+  in.horizontal_bar_height = grid_->horizontalScrollBar()->sizeHint().height();
+  in.first_column = grid_->horizontalScrollBar()->value();
+  in.top_row = grid_->verticalScrollBar()->value();
+  in.columns_shown = model_->columnCount();
+  in.rows_shown = grid_->rowsToShow();
+  in.dragged = dragged.size();
+  in.width_dragged = dragged_by_user && dragged.width() != host_geometry_.width();
+  in.height_dragged = dragged_by_user && dragged.height() != host_geometry_.height();
+  const SnapLayout layout = SnapToCells(in);
+
+  snapping_ = true;
+  grid_->setRowsToShow(layout.rows_shown);
+  QRect snapped(dragged.topLeft(), layout.size);
+  // The dragged edge moves: the left or top one when it was dragged.
+  if (dragged.left() != host_geometry_.left()) snapped.moveRight(dragged.right());
+  if (dragged.top() != host_geometry_.top()) snapped.moveBottom(dragged.bottom());
+  host_->setGeometry(snapped);
+  grid_->horizontalScrollBar()->setValue(layout.first_column);
+  grid_->verticalScrollBar()->setValue(layout.top_row);
+  host_geometry_ = snapped;
+  snapping_ = false;
 }
 
 }  // namespace keldor::qt

@@ -4,6 +4,7 @@
 // entry is invalid.
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 #include <memory>
@@ -33,6 +34,8 @@ class TTableForm : public QWidget, public MdiChild {
   QPushButton& deleteButton() const { return *delete_; }
 
   bool deactivated() override;
+  // Snaps the window hosting this form to whole cells while the user drags its border.
+  void snapHostToCells(QWidget& host);
   // Commits the open cell; false when its entry was refused.
   bool commit();
 
@@ -45,6 +48,7 @@ class TTableForm : public QWidget, public MdiChild {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void refresh();
@@ -53,6 +57,8 @@ class TTableForm : public QWidget, public MdiChild {
   void addRow();
   void insertRow();
   void deleteRow();
+  // Fits the host to whole cells: to a dragged size, or to the rows and columns shown now.
+  void snapHost(bool dragged_by_user);
 
   std::unique_ptr<GridTableModel> model_;
   Inform inform_;
@@ -62,6 +68,9 @@ class TTableForm : public QWidget, public MdiChild {
   QPushButton* delete_;
   QLabel* comments_;
   QLabel* picture_;
+  QWidget* host_ = nullptr;
+  QRect host_geometry_;  // before the drag step being snapped
+  bool snapping_ = false;
 };
 
 }  // namespace keldor::qt

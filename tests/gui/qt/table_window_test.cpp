@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
+#include <QMdiSubWindow>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -171,6 +173,26 @@ class TableWindowTest : public QObject {
     f.window->command("FileNew")->trigger();
     QTRY_COMPARE(f.window->mdiArea().subWindowList().size(), 0);
     QVERIFY(f.prompt.messages.empty());
+  }
+
+  void draggingTheBorderSnapsToWholeCells() {
+    MainWindowFixture f;
+    f.table("DistLoad").SetRowCount(40);
+    TTableForm* form = open(f, "DistLoad");
+    QMdiSubWindow* window = f.active();
+    GridView& grid = form->grid();
+    const int row_height = grid.verticalHeader()->defaultSectionSize();
+    QCOMPARE(grid.viewport()->height(), 10 * row_height);  // opened at whole rows
+    const QSize before = window->size();
+    // The window system resizes the window while the button is held on its border.
+    QWidget* picture = form->findChildren<QLabel*>().back();
+    QTest::mousePress(picture, Qt::LeftButton);
+    window->resize(before.width(), before.height() - 2 * row_height - row_height / 3);
+    QTRY_COMPARE(grid.rowsToShow(), 7);  // 10 rows less two and a third: 7 whole rows fit
+    QCOMPARE(window->height(), before.height() - 3 * row_height);
+    QCOMPARE(grid.viewport()->height(), 7 * row_height);
+    QCOMPARE(window->width(), before.width());
+    QTest::mouseRelease(picture, Qt::LeftButton);
   }
 
   void blockCopyAndPasteAsTabSeparatedText() {
