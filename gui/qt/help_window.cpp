@@ -10,8 +10,6 @@ THelpWindow::THelpWindow(QWidget* parent) : QTextBrowser(parent) {
   setOpenExternalLinks(true);
   QFile guide(":/docs/user_guide.md");
   if (guide.open(QIODevice::ReadOnly)) setMarkdown(QString::fromUtf8(guide.readAll()));
-  const int dpi = logicalDpiX();
-  resize(dpi * 7, dpi * 5);
 }
 
 void THelpWindow::showSection(const QString& anchor) {

@@ -552,7 +552,10 @@ void TMainForm::unitsChanged() {
 void TMainForm::showAbout() { (new TAboutBox(this))->open(); }
 
 void TMainForm::showHelp(const QString& anchor) {
-  if (!help_) help_ = addChild(new THelpWindow);
+  if (!help_) {
+    help_ = addChild(new THelpWindow);
+    help_->resize(logicalDpiX() * 7, logicalDpiY() * 4);
+  }
   static_cast<THelpWindow*>(help_->widget())->showSection(anchor);
   help_->show();
   mdi_->setActiveSubWindow(help_);
