@@ -1,6 +1,9 @@
 // The main window: its menus, toolbar, status bar, child windows and files,
 // driven through menus, shortcuts and buttons.
 #include <QDialog>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -213,6 +216,28 @@ class MainWindowTest : public QObject {
     auto* reopened = f.activeWidget<keldor::qt::TTableForm>();
     QCOMPARE(reopened->model().index(0, 1).data().toString(), QString("60"));
     QCOMPARE(reopened->model().index(0, 3).data().toString(), QString("42000000"));
+    emit f.window->menu("FileMenu")->aboutToShow();
+    QVERIFY(f.window->command("RecentFile1")->isVisible());
+    QCOMPARE(f.window->command("RecentFile1")->text(), "1 " + QString::fromStdString(file));
+    QVERIFY(!f.window->command("RecentFile2")->isVisible());
+  }
+
+  void droppedFileIsOpenedFromItsFolder() {
+    MainWindowFixture f;
+    const QString folder_before = QDir::currentPath();
+    const std::string file = CopyExample(f, "anchored_wall_si.kd4d");
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(file))});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.window.get(), &drop);
+    QCOMPARE(f.window->windowTitle(), QString("KELDOR 2013.4.11 - Anchored_wall_si.kd4d"));
+    QCOMPARE(QDir::currentPath().toStdString(), std::filesystem::path(file).parent_path().string());
+    emit f.window->menu("FileMenu")->aboutToShow();
+    QCOMPARE(f.window->command("RecentFile1")->text(), QString("1 anchored_wall_si.kd4d"));  // under the current folder
+    QDir::setCurrent(folder_before);
   }
 
   void windowMenuListsChildrenWithTheActiveOneChecked() {
