@@ -42,5 +42,25 @@ TEST(MainFormStartup, MissingFileKeepsTheNewProblem) {
   EXPECT_EQ(m.model.Caption(), "KELDOR 2013.4.11 - NewWall.kd4d");
 }
 
+TEST(MainFormStartup, StagedFileIsSplitSoItsStagesCanBeSelectedAndSaved) {
+  StartupModel writer;
+  const std::string file = writer.folder.File("staged.kd4d");
+  writer.model.Data().FileName = file;
+  writer.model.ApplyStageCount(2);
+  writer.model.SelectStage(2);
+  writer.model.Tables().Table("NewSoil").Cell(1, 0).SetFloat(22);
+  writer.model.FileSaveClick();
+  std::filesystem::remove(writer.folder.File("staged.st2"));
+
+  StartupModel m;
+  m.model.OpenAtStartup(file);
+  EXPECT_EQ(m.model.Data().StageCount, 2);
+  EXPECT_TRUE(m.model.StageMenuVisible());
+  m.model.SelectStage(2);
+  EXPECT_EQ(m.model.Tables().Table("NewSoil").Cell(1, 0).AsFloat(), 22);
+  m.model.FileSaveClick();
+  EXPECT_TRUE(m.prompt.messages.empty());
+}
+
 }  // namespace
 }  // namespace keldor::gui
