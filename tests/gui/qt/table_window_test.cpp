@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "column.h"
 #include "grid_table_model.h"
@@ -214,6 +215,24 @@ class TableWindowTest : public QObject {
     clickCell(grid, 0, 0);
     QTest::keyClick(editor(grid), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(f.prompt.messages.size(), std::size_t{1});
+  }
+
+  void modalWindowKeepsAnInvalidEntryUntilItIsFixed() {
+    MainWindowFixture f;
+    bool refused = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      QVERIFY(modal);
+      GridView* grid = modal->findChild<GridView*>();
+      typeInto(*grid, 0, 1, "x");
+      refused = !modal->close();
+      QTest::keyClicks(editor(*grid), "\b12.5");
+      QVERIFY(modal->close());
+    });
+    f.table("DistLoad").ShowModal();
+    QVERIFY(refused);
+    QCOMPARE(f.table("DistLoad").Column(1).AsFloat(0), 12.5);
+    QVERIFY(!f.window->binding().tableWindowOpen("DistLoad"));
   }
 
   void everyTableOfTheCatalogueOpensInItsWindow() {
