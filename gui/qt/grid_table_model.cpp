@@ -114,9 +114,17 @@ bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, in
   if (!table_ || !index.isValid() || role != Qt::EditRole) return false;
   // Leaving a cell as it was is no change to save.
   if (value.toString() == data(index, Qt::DisplayRole).toString()) return true;
+  // A pick list takes an item's text (as copied from the grid) or its number.
+  QString text = value.toString();
+  if (cellKind(index.column()) == CellKind::Choice) {
+    const QStringList items = choices(index.column());
+    for (qsizetype item = 0; item < items.size(); ++item) {
+      if (items[item].compare(text.trimmed(), Qt::CaseInsensitive) == 0) text = QString::number(item + 1);
+    }
+  }
   table_->SetChanged(true);
   try {
-    table_->VisibleColumn(index.column()).SetText(index.row(), value.toString().toStdString());
+    table_->VisibleColumn(index.column()).SetText(index.row(), text.toStdString());
   } catch (const keldor::gui::EValidationError& error) {
     error_ = QString::fromStdString(error.what());
     return false;

@@ -288,20 +288,24 @@ void GridView::pasteText(const QString& text) {
   QStringList lines = QString(text).remove('\r').split('\n');
   while (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
   model_.ensureRows(start.row() + static_cast<int>(lines.size()));
+  bool left_out = false;
   for (int line = 0; line < lines.size(); ++line) {
     const int row = start.row() + line;
-    if (row >= model_.rowCount()) break;
     const QStringList cells = lines[line].split('\t');
-    for (int cell = 0; cell < cells.size(); ++cell) {
+    if (row >= model_.rowCount() || start.column() + cells.size() > model_.columnCount()) left_out = true;
+    if (row >= model_.rowCount()) break;
+    for (int cell = 0; cell < cells.size() && start.column() + cell < model_.columnCount(); ++cell) {
       const int column = start.column() + cell;
-      if (column >= model_.columnCount()) break;
-      if (model_.cellKind(column) != CellKind::Text) continue;
+      if (model_.cellKind(column) == CellKind::SubTable) continue;  // buttons hold no value
       if (!model_.setData(model_.index(row, column), cells[cell].trimmed(), Qt::EditRole)) {
         if (inform_) inform_(model_.takeError());
         setCurrentIndex(model_.index(row, column));
         return;
       }
     }
+  }
+  if (left_out && inform_) {
+    inform_("The pasted cells do not all fit the table: those beyond its last column or its row limit were left out.");
   }
   // The open editor shows what was pasted into its cell, not its old text.
   if (editor_ && editor_index_.isValid()) editor_->setText(editor_index_.data().toString());

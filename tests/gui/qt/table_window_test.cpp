@@ -214,7 +214,25 @@ class TableWindowTest : public QObject {
     QApplication::clipboard()->setText("1\tx\n");
     clickCell(grid, 0, 0);
     QTest::keyClick(editor(grid), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.prompt.messages.size(), std::size_t{1});  // the evaluator's message for "x"
+    QCOMPARE(grid.currentIndex(), grid.model()->index(0, 1));
+  }
+
+  void pastedBlockBeyondTheTableIsReportedAndPickListsTakeItemText() {
+    MainWindowFixture f;
+    TTableForm* form = open(f, "NewSoil");
+    GridView& grid = form->grid();
+    clickCell(grid, 0, 1);
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    // The third column holds buttons and is passed over; a fourth lies beyond the table.
+    grid.pasteText("sand\t4.5\t1: Sand\textra\nStiff Clay w/o Free Water\t9\n");
+    keldor::gui::TGridTable& soil = f.table("NewSoil");
+    QCOMPARE(soil.RowCount(), 2);
+    QCOMPARE(soil.Column(0).AsInteger(0), 4);
+    QCOMPARE(soil.Column(0).AsInteger(1), 3);
+    QCOMPARE(soil.Column(1).AsFloat(1), 9.0);
     QCOMPARE(f.prompt.messages.size(), std::size_t{1});
+    QVERIFY(f.prompt.messages[0].starts_with("The pasted cells do not all fit the table"));
   }
 
   void modalWindowKeepsAnInvalidEntryUntilItIsFixed() {
