@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "grid_table.h"
-#include "main_form_model.h"
+#include "tables/grid_table.h"
+#include "commands/main_form_model.h"
 #include "main_window.h"
 #include "main_window_binding.h"
 #include "qt_prompt.h"

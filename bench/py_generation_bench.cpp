@@ -8,7 +8,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "driver/problem_state.h"
+#include "model/problem_state.h"
 #include "pycurves/py_curve_set_assembly.h"
 
 namespace keldor::engine {

@@ -34,7 +34,8 @@ std::string cli_usage() {
          "several analyses may run at once.\n"
          "\n"
          "Exit status: 0 analysis completed; 1 the report carries an input error;\n"
-         "2 the command or the data file could not be used.\n";
+         "2 the command or the data file could not be used; 3 the analysis failed\n"
+         "internally (the report says so).\n";
 }
 
 OutputPaths output_paths_for(const CliOptions& options) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/cli_options.h"
+#include "cli/run_outcome.h"
 #include "driver/run_analysis.h"
 #include "driver/stderr_console.h"
 
@@ -70,7 +71,7 @@ void print_summary(const std::vector<BlockSummary>& blocks) {
 int run(const cli::CliOptions& options) {
   if (!std::ifstream(options.data_file)) {
     std::cerr << "keldor-run: cannot open data file '" << options.data_file.string() << "'\n";
-    return 2;
+    return cli::kExitUnusable;
   }
   if (options.out_dir) {
     std::error_code error;
@@ -78,7 +79,7 @@ int run(const cli::CliOptions& options) {
     if (error) {
       std::cerr << "keldor-run: cannot create output directory '" << options.out_dir->string()
                 << "': " << error.message() << "\n";
-      return 2;
+      return cli::kExitUnusable;
     }
   }
   const cli::OutputPaths outputs = cli::output_paths_for(options);
@@ -91,12 +92,7 @@ int run(const cli::CliOptions& options) {
             << "plot data:  " << outputs.plot.string() << "\n"
             << "run notes:  " << outputs.notes.string() << "\n";
   print_summary(result.blocks);
-  if (result.input_error) {
-    std::cerr << "keldor-run: the analysis stopped on an input error: " << result.error_message
-              << "\n            (see the report)\n";
-    return 1;
-  }
-  return 0;
+  return cli::finish_run(result, std::cerr);
 }
 
 }  // namespace
@@ -106,14 +102,14 @@ int main(int argc, char** argv) {
     const cli::CliOptions options = cli::parse_cli_options(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) {
       std::cout << cli::cli_usage();
-      return 0;
+      return cli::kExitCompleted;
     }
     return run(options);
   } catch (const std::invalid_argument& error) {
     std::cerr << "keldor-run: " << error.what() << "\n\n" << cli::cli_usage();
-    return 2;
+    return cli::kExitUnusable;
   } catch (const std::exception& error) {
     std::cerr << "keldor-run: " << error.what() << "\n";
-    return 2;
+    return cli::kExitUnusable;
   }
 }

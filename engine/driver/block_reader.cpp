@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "driver/run_stop.h"
-#include "output/free_format.h"
+#include "model/run_stop.h"
 #include "output/input_echo.h"
-#include "output/unit_labels.h"
 #include "solver/station_table_builder.h"
+#include "text/free_format.h"
+#include "text/unit_labels.h"
 
 namespace keldor::engine {
 
@@ -19,9 +19,7 @@ std::string row_record(const char* record, int row) { return std::string(record)
 
 int BlockReader::read_count(const char* item, int limit, const std::string& what) {
   const int count = reader_.read_int(item);
-  if (count > limit) {
-    throw storage_stop(std::to_string(count) + " " + what + "; THE LIMIT IS " + std::to_string(limit));
-  }
+  check_storage(count, limit, what);
   return std::max(count, 0);
 }
 
@@ -88,10 +86,7 @@ void BlockReader::read_geometry() {
 
 void BlockReader::read_restraints() {
   const int count = state_.control.NBC;
-  if (count > kMaxRestraintRows) {
-    throw storage_stop(std::to_string(count) + " SPECIFIED DEFLECTION AND SLOPE ROWS; THE LIMIT IS " +
-                       std::to_string(kMaxRestraintRows));
-  }
+  check_storage(count, kMaxRestraintRows, "SPECIFIED DEFLECTION AND SLOPE ROWS");
   StationTables& tables = state_.tables;
   tables.clear_codes(state_.geometry.NI);
   tables.restraints.clear();
@@ -123,6 +118,9 @@ void BlockReader::read_stiffness_and_loads() {
   t.couples.clear();
   state_.NCONC = 0;
   state_.NSPR = 0;
+  // Anchor depths come from this block's spring rows only.
+  state_.XANCH1 = 0;
+  state_.XANCH2 = 0;
   write_stiffness_heading(report_, state_.control.NEIS, units);
   if (state_.control.NEIS <= 0) return;
 
@@ -191,10 +189,7 @@ void BlockReader::read_stiffness_and_loads() {
 
 void BlockReader::read_py_modifications() {
   const int count = state_.control.NPYMOD;
-  if (count > kMaxPyModifications) {
-    throw storage_stop(std::to_string(count) + " P-Y MODIFICATION ROWS; THE LIMIT IS " +
-                       std::to_string(kMaxPyModifications));
-  }
+  check_storage(count, kMaxPyModifications, "P-Y MODIFICATION ROWS");
   state_.py_modifications.clear();
   for (int row = 1; row <= count; ++row) {
     reader_.begin_record(row_record("R8 (P-Y MODIFICATION FACTORS)", row));
@@ -280,9 +275,7 @@ void BlockReader::read_wall_and_soil() {
 
 void BlockReader::read_py_sets() {
   const int count = state_.control.NPYSET;
-  if (count > kMaxCurves) {
-    throw storage_stop(std::to_string(count) + " P-Y CURVE SETS; THE LIMIT IS " + std::to_string(kMaxCurves));
-  }
+  check_storage(count, kMaxCurves, "P-Y CURVE SETS");
   state_.py_sets.clear();
   for (int set = 1; set <= count; ++set) {
     reader_.begin_record(row_record("R14 (P-Y CURVE SET)", set));
@@ -291,10 +284,7 @@ void BlockReader::read_py_sets() {
     const int points = reader_.read_int("NPT");
     curve.PMULT = reader_.read_real("PMULT");
     curve.YMULT = reader_.read_real("YMULT");
-    if (points > kMaxCurvePoints) {
-      throw storage_stop("P-Y CURVE SET " + std::to_string(set) + " HAS " + std::to_string(points) +
-                         " POINTS; THE LIMIT IS " + std::to_string(kMaxCurvePoints));
-    }
+    check_storage(points, kMaxCurvePoints, "POINTS", "P-Y CURVE SET " + std::to_string(set) + " HAS ");
     for (int point = 1; point <= points; ++point) {
       reader_.begin_record("R14 (P-Y CURVE SET " + std::to_string(set) + ", POINT " + std::to_string(point) + ")");
       curve.Y.push_back(reader_.read_real("Y"));
@@ -306,10 +296,7 @@ void BlockReader::read_py_sets() {
 
 void BlockReader::read_moment_ei_curves() {
   const int count = state_.control.NMEI;
-  if (count > kMaxMomentEiCurves) {
-    throw storage_stop(std::to_string(count) + " MOMENT-EI CURVES; THE LIMIT IS " +
-                       std::to_string(kMaxMomentEiCurves));
-  }
+  check_storage(count, kMaxMomentEiCurves, "MOMENT-EI CURVES");
   state_.moment_ei_curves.clear();
   for (int index = 1; index <= count; ++index) {
     reader_.begin_record(row_record("R15 (MOMENT-EI CURVE)", index));
@@ -317,10 +304,7 @@ void BlockReader::read_moment_ei_curves() {
     curve.MEIFROM = reader_.read_int("MEIFROM");
     curve.MEITO = reader_.read_int("MEITO");
     const int points = reader_.read_int("MEINPT");
-    if (points > kMaxMomentEiPoints) {
-      throw storage_stop("MOMENT-EI CURVE " + std::to_string(index) + " HAS " + std::to_string(points) +
-                         " POINTS; THE LIMIT IS " + std::to_string(kMaxMomentEiPoints));
-    }
+    check_storage(points, kMaxMomentEiPoints, "POINTS", "MOMENT-EI CURVE " + std::to_string(index) + " HAS ");
     for (int point = 1; point <= points; ++point) {
       reader_.begin_record("R15 (MOMENT-EI CURVE " + std::to_string(index) + ", POINT " + std::to_string(point) +
                            ")");

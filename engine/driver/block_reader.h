@@ -3,9 +3,9 @@
 // arrives.
 #pragma once
 
-#include "driver/data_file_reader.h"
-#include "driver/problem_state.h"
-#include "output/report_writer.h"
+#include "model/problem_state.h"
+#include "text/data_file_reader.h"
+#include "text/report_writer.h"
 
 namespace keldor::engine {
 

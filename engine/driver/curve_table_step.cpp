@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "driver/soil_data_reader.h"
-#include "output/unit_labels.h"
 #include "output/user_data_echo.h"
 #include "pycurves/py_curve_set_assembly.h"
 #include "pycurves/soil_data_file.h"
+#include "text/unit_labels.h"
 
 namespace keldor::engine {
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "driver/block_reader.h"
-#include "driver/problem_state.h"
 #include "driver/run_context.h"
+#include "model/problem_state.h"
 #include "solver/qw_curve.h"
 
 namespace keldor::engine {

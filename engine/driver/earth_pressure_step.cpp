@@ -3,14 +3,14 @@
 #include <fstream>
 #include <string>
 
-#include "driver/data_file_reader.h"
-#include "driver/run_stop.h"
-#include "output/unit_labels.h"
+#include "model/run_stop.h"
 #include "output/user_data_echo.h"
 #include "soil/earth_pressure_generation.h"
 #include "soil/orbend_file.h"
 #include "soil/surcharge_pressure.h"
 #include "solver/station_table_builder.h"
+#include "text/data_file_reader.h"
+#include "text/unit_labels.h"
 
 namespace keldor::engine {
 
@@ -27,10 +27,7 @@ std::vector<PressurePoint> read_generated_table(const std::filesystem::path& fil
   DataFileReader reader(in, file.string());
   reader.begin_record("(NUMBER OF POINTS)");
   const int count = reader.read_int("NEP");
-  if (count > kMaxPressurePoints) {
-    throw storage_stop(std::to_string(count) + " EARTH PRESSURE POINTS; THE LIMIT IS " +
-                       std::to_string(kMaxPressurePoints));
-  }
+  check_storage(count, kMaxPressurePoints, "EARTH PRESSURE POINTS");
   std::vector<PressurePoint> points;
   for (int i = 1; i <= count; ++i) {
     reader.begin_record("(POINT " + std::to_string(i) + ")");

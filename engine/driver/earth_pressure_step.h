@@ -4,8 +4,8 @@
 // stations.
 #pragma once
 
-#include "driver/problem_state.h"
 #include "driver/run_context.h"
+#include "model/problem_state.h"
 
 namespace keldor::engine {
 

@@ -7,33 +7,26 @@
 
 #include "driver/block_reader.h"
 #include "driver/curve_table_step.h"
-#include "driver/data_file_reader.h"
 #include "driver/earth_pressure_step.h"
-#include "driver/problem_state.h"
 #include "driver/run_context.h"
-#include "driver/run_stop.h"
+#include "model/problem_state.h"
+#include "model/run_stop.h"
 #include "output/input_echo.h"
 #include "output/plot_data_writer.h"
-#include "output/report_writer.h"
 #include "output/results_section.h"
 #include "output/run_notes.h"
-#include "output/unit_labels.h"
 #include "output/user_data_echo.h"
 #include "solver/derived_results.h"
 #include "solver/iteration.h"
 #include "solver/qw_curve.h"
 #include "solver/station_table_builder.h"
+#include "text/data_file_reader.h"
+#include "text/report_writer.h"
+#include "text/unit_labels.h"
 
 namespace keldor::engine {
 
 namespace {
-
-// The result rows kept for the plot-data file: those of the last solved
-// block, written when the next block starts or when the run ends.
-struct KeptResults {
-  int IUNITS = 0;
-  std::vector<ResultRow> rows;
-};
 
 BlockSummary summarise(int iunits, const IterationOutcome& outcome, const std::vector<ResultRow>& rows, int NI) {
   BlockSummary summary;
@@ -68,8 +61,9 @@ class AnalysisRun {
     }
   }
 
-  // The results block of the last problem, also after an error stop.
-  void write_kept_results() { run_.plot.results_section(state_.KPLOT, kept_.IUNITS, kept_.rows); }
+  // The results block of the current problem, also after an error stop: the
+  // rows last kept, under the units code of the block being read.
+  void write_kept_results() { run_.plot.results_section(state_.KPLOT, state_.control.IUNITS, kept_rows_); }
 
  private:
   void analyse_block(RunResult& result) {
@@ -108,10 +102,9 @@ class AnalysisRun {
     const IterationOutcome outcome =
         iterate(state_.geometry, state_.ITMAX, state_.tables, curves_, state_.moment_ei_curves, Y_,
                 [&](const IterationMonitorLine& line) { write_monitor_line(run_.notes, line); });
-    kept_.IUNITS = state_.control.IUNITS;
-    kept_.rows = derive_results(state_.geometry, state_.tables, Y_);
-    write_results_section(report_, UnitLabels(state_.control.label_code()), outcome, kept_.rows, state_.geometry.NI);
-    result.blocks.push_back(summarise(state_.control.IUNITS, outcome, kept_.rows, state_.geometry.NI));
+    kept_rows_ = derive_results(state_.geometry, state_.tables, Y_);
+    write_results_section(report_, UnitLabels(state_.control.label_code()), outcome, kept_rows_, state_.geometry.NI);
+    result.blocks.push_back(summarise(state_.control.IUNITS, outcome, kept_rows_, state_.geometry.NI));
   }
 
   RunContext& run_;
@@ -120,12 +113,22 @@ class AnalysisRun {
   BlockReader& block_;
   CurveTable curves_;
   StationTable<double> Y_;
-  KeptResults kept_;
+  std::vector<ResultRow> kept_rows_;  // of the last solved block
 };
 
 void write_closing_line(ReportWriter& report) {
   report.blank(3);
   report.line("     END OF ANALYSIS" + std::string(29, ' '));
+}
+
+// The report of a fault that is not the data's: what failed, then the
+// closing line as after any stop.
+void report_internal_fault(ReportWriter& report, RunResult& result, const std::string& what) {
+  report.blank(2);
+  report.message("INTERNAL ERROR -- THE ANALYSIS FAILED INTERNALLY");
+  report.message("(" + what + ")");
+  result.internal_error = true;
+  result.error_message = what;
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -171,6 +174,7 @@ RunResult run_analysis(const RunPaths& paths, Console& console) {
     for (const std::string& line : stop.lines()) report.message(line);
     report.blank(stop.blank_lines_after());
     result.input_error = stop.input_error();
+    result.internal_error = !stop.input_error();
     result.error_message = joined(stop.lines());
   } catch (const SoilStop& stop) {
     if (!stop.code().empty()) console.line(" STOP " + stop.code());
@@ -180,10 +184,9 @@ RunResult run_analysis(const RunPaths& paths, Console& console) {
     result.input_error = true;
     result.error_message = stop.reason();
   } catch (const std::exception& fault) {
-    report.blank(2);
-    report.message("INTERNAL ERROR -- THE ANALYSIS CANNOT GO ON: " + std::string(fault.what()));
-    result.input_error = true;
-    result.error_message = fault.what();
+    report_internal_fault(report, result, fault.what());
+  } catch (...) {
+    report_internal_fault(report, result, "an exception of unknown type");
   }
   write_closing_line(report);
   if (state.KNEXT == 0) {

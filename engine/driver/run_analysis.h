@@ -3,8 +3,9 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "model/console.h"
 
 namespace keldor::engine {
 
@@ -16,13 +17,6 @@ struct RunPaths {
   std::filesystem::path plot;
   std::filesystem::path notes;
   std::filesystem::path scratch_dir = ".";
-};
-
-// The engine's diagnostic channel.
-class Console {
- public:
-  virtual ~Console() = default;
-  virtual void line(std::string_view text) = 0;
 };
 
 // The largest absolute value of a result along the wall, with its sign,
@@ -47,6 +41,10 @@ struct RunResult {
   // Set when the data file could not be opened or read, or held data the
   // engine cannot analyse; the report carries the message.
   bool input_error = false;
+  // Set when the run ended on a fault that is not the data's: an
+  // unexpected exception inside the engine, or a scratch file that cannot
+  // be written. The report says that the analysis failed internally.
+  bool internal_error = false;
   std::string error_message;
 };
 

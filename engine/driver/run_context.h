@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <ostream>
 
-#include "driver/run_analysis.h"
+#include "model/console.h"
 #include "output/plot_data_writer.h"
-#include "output/report_writer.h"
+#include "text/report_writer.h"
 
 namespace keldor::engine {
 

@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "driver/run_analysis.h"
+#include "model/console.h"
 
 namespace keldor::engine {
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "driver/problem_state.h"
-#include "output/report_writer.h"
-#include "output/unit_labels.h"
-#include "solver/station_table_builder.h"
+#include "model/from_to_case.h"
+#include "model/problem_state.h"
+#include "text/report_writer.h"
+#include "text/unit_labels.h"
 
 namespace keldor::engine {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "output/fixed_format.h"
-#include "output/free_format.h"
+#include "text/fixed_format.h"
+#include "text/free_format.h"
 
 namespace keldor::engine {
 

@@ -6,9 +6,9 @@
 #include <ostream>
 #include <vector>
 
-#include "driver/problem_state.h"
-#include "driver/soil_data_reader.h"
-#include "solver/derived_results.h"
+#include "model/problem_state.h"
+#include "model/result_row.h"
+#include "model/soil_data_curve.h"
 
 namespace keldor::engine {
 

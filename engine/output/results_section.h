@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "output/report_writer.h"
-#include "output/unit_labels.h"
-#include "solver/derived_results.h"
-#include "solver/iteration.h"
+#include "model/iteration_outcome.h"
+#include "model/result_row.h"
+#include "text/report_writer.h"
+#include "text/unit_labels.h"
 
 namespace keldor::engine {
 

@@ -1,8 +1,8 @@
 // The run-notes file: the iteration monitor of every problem block.
 #pragma once
 
-#include "output/report_writer.h"
-#include "solver/iteration.h"
+#include "model/iteration_outcome.h"
+#include "text/report_writer.h"
 
 namespace keldor::engine {
 

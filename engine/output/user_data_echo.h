@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "driver/problem_state.h"
-#include "output/report_writer.h"
-#include "output/unit_labels.h"
+#include "model/problem_state.h"
+#include "text/report_writer.h"
+#include "text/unit_labels.h"
 
 namespace keldor::engine {
 

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "driver/run_stop.h"
-#include "output/fixed_format.h"
-#include "output/unit_labels.h"
+#include "model/run_stop.h"
 #include "pycurves/py_generator_frame.h"
 #include "pycurves/py_generator_registry.h"
 #include "pycurves/py_multipliers.h"
 #include "pycurves/py_profile_builder.h"
 #include "pycurves/py_profile_report.h"
 #include "pycurves/soil_data_file.h"
+#include "text/fixed_format.h"
+#include "text/unit_labels.h"
 
 namespace keldor::engine {
 namespace {
@@ -56,7 +56,7 @@ int generate_py_curves(ProblemState& state, double SIGVP_LEXC, ReportWriter& rep
   check_modification_order(state.py_modifications);
 
   const PySoilProfile profile = build_py_soil_profile(state);
-  const std::vector<double> depths = py_curve_depths(profile);
+  const std::vector<double> depths = py_curve_depths(profile, state.geometry.H);
   const std::vector<LayerCurves> layer_curves = assign_curves_to_layers(profile, depths);
 
   const UnitLabels units(state.control.label_code());

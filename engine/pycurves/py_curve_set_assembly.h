@@ -7,9 +7,9 @@
 
 #include <filesystem>
 
-#include "driver/problem_state.h"
-#include "driver/run_analysis.h"
-#include "output/report_writer.h"
+#include "model/console.h"
+#include "model/problem_state.h"
+#include "text/report_writer.h"
 
 namespace keldor::engine {
 

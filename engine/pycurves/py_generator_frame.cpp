@@ -4,9 +4,9 @@
 #include <numeric>
 #include <string>
 
-#include "driver/run_stop.h"
-#include "output/fixed_format.h"
-#include "soil/single_precision.h"
+#include "model/run_stop.h"
+#include "text/fixed_format.h"
+#include "text/single_precision.h"
 
 namespace keldor::engine {
 namespace {
@@ -45,7 +45,7 @@ CurveSoil strength_soil_values(const PySoilProfile& profile, int layer, double X
   soil.S = profile.strength_at(XC, console);
   soil.gamma = profile.mean_unit_weight(XC);
   soil.E50 = profile.e50_at(XC);
-  soil.k = profile.layers[static_cast<std::size_t>(layer)].subgrade_modulus;
+  soil.k = profile.subgrade_modulus_at(layer, XC);
   return soil;
 }
 

@@ -11,12 +11,12 @@
 #include <optional>
 #include <vector>
 
-#include "driver/run_analysis.h"
-#include "output/report_writer.h"
-#include "output/unit_labels.h"
+#include "model/console.h"
 #include "pycurves/py_multipliers.h"
 #include "pycurves/py_soil_profile.h"
 #include "pycurves/soil_data_file.h"
+#include "text/report_writer.h"
+#include "text/unit_labels.h"
 
 namespace keldor::engine {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "soil/single_precision.h"
+#include "text/single_precision.h"
 
 namespace keldor::engine {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "driver/problem_state.h"
+#include "model/problem_state.h"
 
 namespace keldor::engine {
 

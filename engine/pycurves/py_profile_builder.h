@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "driver/problem_state.h"
+#include "model/problem_state.h"
 #include "pycurves/py_soil_profile.h"
 
 namespace keldor::engine {
@@ -14,13 +14,16 @@ namespace keldor::engine {
 double py_unit_weight_of_water(int IUNITS);
 
 // Throws ReportedStop when no layer reaches below the excavation level, when
-// a p-y layer is thinner than 0.2 length units (its curve depths would come
-// out of order) or when an effective unit weight is negative.
+// the first p-y layer is no thicker than 0.1 length units (a curve would lie
+// above the excavation level) or a later one has no thickness, or when an
+// effective unit weight is negative.
 PySoilProfile build_py_soil_profile(const ProblemState& state);
 
-// Five curve depths per p-y layer: 0.1 below its top, at a quarter, half and
-// three quarters of its thickness, and 0.1 above its bottom.
-std::vector<double> py_curve_depths(const PySoilProfile& profile);
+// Five curve depths per p-y layer, in increasing depth: 0.1 below its top,
+// at a quarter, half and three quarters of its thickness, and 0.1 above its
+// bottom. The first curve of the first layer lies min(0.1, H/10) below the
+// excavation level, H the increment length.
+std::vector<double> py_curve_depths(const PySoilProfile& profile, double H);
 
 // The curves of one p-y layer: indices [first, last) into the curve depths.
 struct LayerCurves {

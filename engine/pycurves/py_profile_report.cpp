@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "output/fixed_format.h"
 #include "pycurves/py_generator_registry.h"
-#include "soil/single_precision.h"
+#include "text/fixed_format.h"
+#include "text/single_precision.h"
 
 namespace keldor::engine {
 namespace {

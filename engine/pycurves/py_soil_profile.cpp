@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "driver/run_stop.h"
-#include "output/fixed_format.h"
-#include "soil/single_precision.h"
+#include "model/run_stop.h"
+#include "text/fixed_format.h"
+#include "text/single_precision.h"
 
 namespace keldor::engine {
 namespace {
@@ -163,6 +163,11 @@ double interpolate_ten_point(const TenPointTable& ratios, const TenPointTable& v
     }
   }
   return linear(ratios[upper - 1], values[upper - 1], ratios[upper], values[upper], ratio);
+}
+
+double PySoilProfile::subgrade_modulus_at(int layer, double X) const {
+  const PyLayer& l = layers.at(static_cast<std::size_t>(layer));
+  return l.subgrade_modulus + l.subgrade_modulus_gradient * (X - l.top);
 }
 
 }  // namespace keldor::engine

@@ -8,15 +8,16 @@
 #include <array>
 #include <vector>
 
-#include "driver/run_analysis.h"
-#include "output/report_writer.h"
+#include "model/console.h"
+#include "text/report_writer.h"
 
 namespace keldor::engine {
 
 struct PyLayer {
   double top = 0, bottom = 0;  // X of the layer's top and bottom
   int KSOIL = 1;
-  double subgrade_modulus = 0;  // k, the layer-top value
+  double subgrade_modulus = 0;           // k at the layer's top
+  double subgrade_modulus_gradient = 0;  // its change per length unit of depth
 };
 
 struct WeightPoint {
@@ -54,6 +55,8 @@ class PySoilProfile {
   // down to X. Below the weight distribution: stop "4".
   double mean_unit_weight(double X) const;
   double width() const { return WP; }
+  // k at X in p-y layer `layer` (0-based), on the layer's straight line.
+  double subgrade_modulus_at(int layer, double X) const;
 };
 
 // Linear interpolation in a table of ten points by ratio: the first

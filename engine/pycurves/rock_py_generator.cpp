@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "driver/run_stop.h"
-#include "soil/single_precision.h"
+#include "model/run_stop.h"
+#include "text/single_precision.h"
 
 namespace keldor::engine {
 

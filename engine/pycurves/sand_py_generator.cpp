@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "driver/run_stop.h"
-#include "soil/single_precision.h"
+#include "model/run_stop.h"
+#include "text/single_precision.h"
 
 namespace keldor::engine {
 namespace {
@@ -125,7 +125,7 @@ CurveSoil SandPyGenerator::soil_values(const PySoilProfile& profile, int layer, 
   soil.b = profile.width();
   soil.gamma = profile.mean_unit_weight(XC);
   soil.PHI = profile.friction_angle_at(XC, console);
-  soil.k = profile.layers[static_cast<std::size_t>(layer)].subgrade_modulus;
+  soil.k = profile.subgrade_modulus_at(layer, XC);
   if (!(soil.k > 0)) {
     throw ReportedStop({"ERROR -- THE SAND OF P-Y LAYER " + std::to_string(layer + 1) +
                             " HAS NO MODULUS OF SUBGRADE REACTION (K <= 0);",

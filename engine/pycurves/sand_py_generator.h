@@ -5,7 +5,7 @@
 #pragma once
 
 #include "pycurves/py_generator_frame.h"
-#include "soil/single_precision.h"
+#include "text/single_precision.h"
 
 namespace keldor::engine {
 

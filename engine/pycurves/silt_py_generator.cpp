@@ -5,8 +5,8 @@
 #include <numbers>
 #include <string>
 
-#include "driver/run_stop.h"
-#include "soil/single_precision.h"
+#include "model/run_stop.h"
+#include "text/single_precision.h"
 
 namespace keldor::engine {
 namespace {

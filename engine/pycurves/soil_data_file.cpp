@@ -1,14 +1,15 @@
 #include "pycurves/soil_data_file.h"
 
-#include "driver/run_stop.h"
-#include "output/fixed_format.h"
-#include "output/free_format.h"
+#include "model/run_stop.h"
+#include "text/fixed_format.h"
+#include "text/free_format.h"
 
 namespace keldor::engine {
 namespace {
 
 ReportedStop write_failure(const std::filesystem::path& path) {
-  return ReportedStop({"ERROR -- THE P-Y SCRATCH FILE " + path.string() + " CANNOT BE WRITTEN"});
+  return ReportedStop({"ERROR -- THE P-Y SCRATCH FILE " + path.string() + " CANNOT BE WRITTEN"}, 0,
+                      /*input_error=*/false);
 }
 
 }  // namespace

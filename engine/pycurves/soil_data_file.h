@@ -1,13 +1,17 @@
-// The p-y scratch file "SOILDATA": the number of curves, the user curve
-// sets with their multipliers applied, then the generated curves (a record
-// with the depth below the top of the wall and 34, then 34 point records:
-// the excavation-side branch, then the backfill-side branch).
+// The p-y scratch file "SOILDATA", written by the curve generation and read
+// back by the run: the number of curves, the user curve sets with their
+// multipliers applied, then the generated curves (a record with the depth
+// below the top of the wall and 34, then 34 point records: the
+// excavation-side branch, then the backfill-side branch).
 #pragma once
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
-#include "driver/problem_state.h"
+#include "model/console.h"
+#include "model/problem_state.h"
+#include "model/soil_data_curve.h"
 
 namespace keldor::engine {
 
@@ -38,5 +42,13 @@ class SoilDataFile {
   std::filesystem::path path_;
   std::ofstream out_;
 };
+
+// Reads the file back: the user sets as written, each generated curve's two
+// 17-point branches merged into one falling curve. user_sets: how many of
+// the curves are user sets. Writes the number of curves to the console.
+// Throws the storage stop above 400 curves and a report message when the
+// file cannot be read as written.
+std::vector<SoilDataCurve> read_soil_data(const std::filesystem::path& file, int user_sets, double H,
+                                          Console& console);
 
 }  // namespace keldor::engine

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "driver/run_stop.h"
+#include "model/run_stop.h"
 #include "pycurves/soft_clay_py_generator.h"
-#include "soil/single_precision.h"
+#include "text/single_precision.h"
 
 namespace keldor::engine {
 namespace {

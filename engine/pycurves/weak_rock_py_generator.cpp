@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "driver/run_stop.h"
-#include "output/fixed_format.h"
-#include "soil/single_precision.h"
+#include "model/run_stop.h"
+#include "text/fixed_format.h"
+#include "text/single_precision.h"
 
 namespace keldor::engine {
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "driver/run_stop.h"
-#include "output/fixed_format.h"
+#include "model/run_stop.h"
+#include "text/fixed_format.h"
 
 namespace keldor::engine {
 namespace {

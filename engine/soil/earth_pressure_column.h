@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "driver/problem_state.h"
-#include "soil/single_precision.h"
+#include "model/problem_state.h"
+#include "text/single_precision.h"
 
 namespace keldor::engine {
 

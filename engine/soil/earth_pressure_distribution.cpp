@@ -1,17 +1,19 @@
 #include "soil/earth_pressure_distribution.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "driver/run_stop.h"
-#include "output/fixed_format.h"
-#include "soil/single_precision.h"
+#include "model/run_stop.h"
 #include "soil/surcharge_pressure.h"
+#include "text/fixed_format.h"
+#include "text/single_precision.h"
 
 namespace keldor::engine {
 namespace {
 
-// Points placed in a sublayer: its thickness rounded to the nearest integer.
-int points_in(const Sublayer& sub) { return static_cast<int>(std::lround(sub.THICK)); }
+// Points placed in a sublayer: its thickness in sample spacings, rounded to
+// the nearest integer, and at least one.
+double points_in(const Sublayer& sub, double spacing) { return std::max(1.0, std::round(sub.THICK / spacing)); }
 
 // Soil and water pressure at depth t below the top of retained sublayer L.
 class SublayerPressure {
@@ -40,15 +42,17 @@ class SublayerPressure {
 
 }  // namespace
 
-double distribution_point_count(const EarthPressureColumn& column) {
+double sample_spacing(double H) { return std::min(1.0, H); }
+
+double distribution_point_count(const EarthPressureColumn& column, double H) {
   double count = 1;
-  for (int L = 1; L <= column.LEXC - 1; ++L) count += std::round(column.sublayer(L).THICK);
+  for (int L = 1; L <= column.LEXC - 1; ++L) count += points_in(column.sublayer(L), sample_spacing(H));
   return count;
 }
 
 EarthPressureDistribution triangular_distribution(const EarthPressureColumn& column,
                                                   const EarthPressureForces& forces, const WallRecord& wall,
-                                                  const std::vector<SurchargeRow>& surcharges) {
+                                                  const std::vector<SurchargeRow>& surcharges, double H) {
   EarthPressureDistribution result;
   const Sublayer& first = column.sublayer(1);
   const double surface = first.KA * first.SIGVP;
@@ -57,7 +61,7 @@ EarthPressureDistribution triangular_distribution(const EarthPressureColumn& col
   for (int L = 1; L <= column.LEXC - 1; ++L) {
     const Sublayer& sub = column.sublayer(L);
     const SublayerPressure pressure(column, forces.of(L), L, wall.DWB);
-    const int N = points_in(sub);
+    const int N = static_cast<int>(points_in(sub, sample_spacing(H)));
     for (int M = 1; M <= N; ++M) {
       const double t = M * sub.THICK / N;
       const double D = sub.ZTOP + t;

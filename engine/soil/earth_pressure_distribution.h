@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "driver/problem_state.h"
+#include "model/problem_state.h"
 #include "soil/earth_pressure_column.h"
 #include "soil/earth_pressure_forces.h"
 
@@ -16,13 +16,19 @@ struct EarthPressureDistribution {
   double SUMF = 0;  // resultant of the total pressures (trapezoidal rule over depth)
 };
 
-// Number of points of the distribution: the surface point and about one
-// point per length unit of each retained sublayer.
-double distribution_point_count(const EarthPressureColumn& column);
+// Each retained sublayer is sampled at a spacing of one length unit, or of
+// the increment length H when that is shorter, and at least once (at its
+// bottom), so that the distribution reaches the excavation level and holds
+// a point at least once per station whatever the units.
+double sample_spacing(double H);
+
+// Number of points of the distribution for increment length H: the surface
+// point and the sample points of each retained sublayer.
+double distribution_point_count(const EarthPressureColumn& column, double H);
 
 EarthPressureDistribution triangular_distribution(const EarthPressureColumn& column,
                                                   const EarthPressureForces& forces, const WallRecord& wall,
-                                                  const std::vector<SurchargeRow>& surcharges);
+                                                  const std::vector<SurchargeRow>& surcharges, double H);
 
 // Replaces the totals by a trapezoid of area 1.3 * SUMF between the anchor
 // levels: ramps of 2/3 of the distance from the surface to the first anchor

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "soil/single_precision.h"
+#include "text/single_precision.h"
 
 namespace keldor::engine {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "driver/problem_state.h"
+#include "model/problem_state.h"
 #include "soil/earth_pressure_column.h"
 #include "soil/surcharge_pressure.h"
 

@@ -3,23 +3,25 @@
 #include <string>
 #include <utility>
 
-#include "driver/run_stop.h"
-#include "output/unit_labels.h"
+#include "model/run_stop.h"
 #include "soil/earth_pressure_column.h"
 #include "soil/earth_pressure_distribution.h"
 #include "soil/earth_pressure_forces.h"
 #include "soil/earth_pressure_report.h"
 #include "soil/orbend_file.h"
 #include "soil/pressure_coefficients.h"
+#include "text/unit_labels.h"
 
 namespace keldor::engine {
 namespace {
 
-void require_room_for_points(const EarthPressureColumn& column) {
-  const double count = distribution_point_count(column);
+void require_room_for_points(const EarthPressureColumn& column, double H) {
+  const double count = distribution_point_count(column, H);
   if (count > kMaxPressurePoints) {
-    throw storage_stop("EARTH-PRESSURE DISTRIBUTION NEEDS " + std::to_string(static_cast<long long>(count)) +
-                       " POINTS, AT MOST " + std::to_string(kMaxPressurePoints));
+    // A tiny increment length asks for more points than an integer holds.
+    const std::string needed = count < 1e9 ? std::to_string(static_cast<long long>(count)) : "OVER 1000000000";
+    throw storage_stop("EARTH-PRESSURE DISTRIBUTION NEEDS " + needed + " POINTS, AT MOST " +
+                       std::to_string(kMaxPressurePoints));
   }
 }
 
@@ -37,6 +39,7 @@ GeneratedEarthPressure generate_earth_pressure(const ProblemState& state, Report
 
   EarthPressureColumn column = build_earth_pressure_column(state);
   write_soil_information(report, console, column, state.control.IUNITS);
+  write_layer_change_warnings(report, state.layers, wall.HWALL);
   if (column.overflow) {
     throw SoilStop("2", "THE SOIL LAYERS NEED MORE SUBLAYERS THAN THE EARTH PRESSURE COLUMN HOLDS (" +
                             std::to_string(kMaxSublayers) + ")");
@@ -64,8 +67,9 @@ GeneratedEarthPressure generate_earth_pressure(const ProblemState& state, Report
     report.message(kNetActivePressureNegative);
   }
 
-  require_room_for_points(column);
-  EarthPressureDistribution distribution = triangular_distribution(column, forces, wall, state.surcharges);
+  const double H = state.geometry.H;
+  require_room_for_points(column, H);
+  EarthPressureDistribution distribution = triangular_distribution(column, forces, wall, state.surcharges, H);
   if (state.control.KOUTPT == 3) {
     redistribute_as_trapezoid(distribution, state.NSPR, state.XANCH1, state.XANCH2);
   }

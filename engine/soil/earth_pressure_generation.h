@@ -6,9 +6,9 @@
 #include <ostream>
 #include <vector>
 
-#include "driver/problem_state.h"
-#include "driver/run_analysis.h"
-#include "output/report_writer.h"
+#include "model/console.h"
+#include "model/problem_state.h"
+#include "text/report_writer.h"
 
 namespace keldor::engine {
 

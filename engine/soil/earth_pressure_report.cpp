@@ -76,6 +76,22 @@ void write_soil_information(ReportWriter& report, Console& console, const EarthP
   }
 }
 
+void write_layer_change_warnings(ReportWriter& report, const std::vector<SoilLayer>& layers, double HWALL) {
+  bool first = true;
+  double top = 0;
+  for (std::size_t l = 0; l < layers.size(); top += layers[l].THICK, ++l) {
+    const SoilLayer& layer = layers[l];
+    if (!(top < HWALL - kDepthTolerance)) break;  // the retained soil ends above this layer
+    // A bottom unit weight of 0 is a slot left empty, as in the p-y profile.
+    const bool weight_changes = layer.VBOT[0] != 0.0 && layer.VBOT[0] != layer.VTOP[0];
+    if (!weight_changes && layer.VBOT[1] == layer.VTOP[1] && layer.VBOT[2] == layer.VTOP[2]) continue;
+    if (first) report.blank();
+    first = false;
+    report.message("WARNING -- THE EARTH PRESSURE TAKES THE TOP VALUES OF SOIL LAYER " + std::to_string(l + 1) +
+                   " THROUGHOUT; SPLIT THE LAYER TO FOLLOW ITS CHANGE WITH DEPTH");
+  }
+}
+
 void write_overburden_stress(ReportWriter& report, const EarthPressureColumn& column, const UnitLabels& labels) {
   report.box("EFFECTIVE OVERBURDEN STRESS");
   report.blank();

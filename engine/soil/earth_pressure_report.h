@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "driver/problem_state.h"
-#include "driver/run_analysis.h"
-#include "output/report_writer.h"
-#include "output/unit_labels.h"
+#include "model/console.h"
+#include "model/problem_state.h"
 #include "soil/earth_pressure_column.h"
 #include "soil/earth_pressure_forces.h"
 #include "soil/surcharge_pressure.h"
+#include "text/report_writer.h"
+#include "text/unit_labels.h"
 
 namespace keldor::engine {
 
@@ -25,6 +25,11 @@ SingleSurcharge write_surcharge_information(ReportWriter& report, const Surcharg
 // The sublayer table; its heading goes to the console as well, there with
 // the unit line of the unit system.
 void write_soil_information(ReportWriter& report, Console& console, const EarthPressureColumn& column, int IUNITS);
+
+// The column takes each layer's top values throughout: a WARNING line for
+// each layer above the excavation level (HWALL) whose unit weight, cohesion
+// or friction angle at its bottom differs from its top.
+void write_layer_change_warnings(ReportWriter& report, const std::vector<SoilLayer>& layers, double HWALL);
 
 void write_overburden_stress(ReportWriter& report, const EarthPressureColumn& column, const UnitLabels& labels);
 

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "driver/run_stop.h"
-#include "output/fixed_format.h"
-#include "output/free_format.h"
+#include "model/run_stop.h"
+#include "text/fixed_format.h"
+#include "text/free_format.h"
 
 namespace keldor::engine {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "driver/run_stop.h"
-#include "output/fixed_format.h"
-#include "soil/single_precision.h"
+#include "model/run_stop.h"
+#include "text/fixed_format.h"
+#include "text/single_precision.h"
 
 namespace keldor::engine {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "driver/run_stop.h"
-#include "output/fixed_format.h"
-#include "soil/single_precision.h"
+#include "model/run_stop.h"
+#include "text/fixed_format.h"
+#include "text/single_precision.h"
 
 namespace keldor::engine {
 namespace {
@@ -43,9 +43,13 @@ double lateral_stress(SurchargeKind kind, double Q, double X, double W, double H
       if (close_to_wall) return sp(0.203f) * Q * n / (H * std::pow(sp(0.16f) + n * n, 2));
       return factors.line * Q * m * m * n / (H * std::pow(m * m + n * n, 2));
     case SurchargeKind::strip: {
+      // beta: the angle the strip subtends at the point; alpha: the angle
+      // of its bisector from the vertical (not the direction of the centre line).
       const double z = n * H;
-      const double two_alpha = 2 * std::atan(X / z);
-      const double beta = std::atan((X + W / 2) / z) - std::atan((X - W / 2) / z);
+      const double far_edge = std::atan((X + W / 2) / z);
+      const double near_edge = std::atan((X - W / 2) / z);
+      const double beta = far_edge - near_edge;
+      const double two_alpha = far_edge + near_edge;
       return factors.strip * Q * (beta - std::sin(beta) * std::cos(two_alpha));
     }
   }

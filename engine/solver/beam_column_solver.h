@@ -5,7 +5,7 @@
 // through the equation codes of the KODE table.
 #pragma once
 
-#include "driver/problem_state.h"
+#include "model/problem_state.h"
 
 namespace keldor::engine {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "driver/run_stop.h"
+#include "model/run_stop.h"
 
 namespace keldor::engine {
 namespace {

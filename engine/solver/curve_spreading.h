@@ -3,7 +3,7 @@
 // that vary linearly between consecutive curve stations.
 #pragma once
 
-#include "driver/problem_state.h"
+#include "model/problem_state.h"
 #include "solver/qw_curve.h"
 
 namespace keldor::engine {

@@ -3,31 +3,16 @@
 // the allowable maximum, or the iteration limit is reached.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <vector>
 
-#include "driver/problem_state.h"
+#include "model/iteration_outcome.h"
+#include "model/problem_state.h"
 #include "solver/qw_curve.h"
 
 namespace keldor::engine {
 
-// What the run-notes line of one iteration shows.
-struct IterationMonitorLine {
-  int ITER = 0;
-  int NOFF = 0;
-  int NNC = 0;
-  std::array<double, 5> deflections{};  // stations 1 to 5
-};
 using IterationMonitor = std::function<void(const IterationMonitorLine&)>;
-
-// State after the last iteration; the results section reports it.
-struct IterationOutcome {
-  int ITER = 0;
-  int NOFF = 0;  // 1 when a deflection of the last iteration lay outside its curve
-  int NEXC = 0;  // stations above YMAX in the last solution
-  int NNC = 0;   // stations not closed in the last count
-};
 
 // Runs the iteration from Y = 0 (stations -3 to NI+3) for at most ITMAX
 // solutions (at least one). EI of `tables` changes through the moment-EI

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "driver/run_stop.h"
-#include "output/fixed_format.h"
+#include "model/run_stop.h"
+#include "text/fixed_format.h"
 
 namespace keldor::engine {
 

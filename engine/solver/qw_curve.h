@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "driver/problem_state.h"
+#include "model/problem_state.h"
 
 namespace keldor::engine {
 

@@ -1,9 +1,10 @@
 #include "solver/station_table_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "driver/run_stop.h"
+#include "model/run_stop.h"
 
 namespace keldor::engine {
 
@@ -103,13 +104,27 @@ void check_data_beyond_tip(const StationTables& tables, int NI) {
   if (sum != 0.0) throw ReportedStop({"ERROR -- NON-ZERO TABLE 4 DATA BEYOND END"});
 }
 
+namespace {
+
+// Share of a station's tributary length, from H/2 above it to H/2 below it,
+// that the table covers: 1 where the pressure continues on both sides, 1/2
+// at a station where the table starts or ends (the trapezoidal rule).
+double covered_share(double z, double H, double top, double bottom) {
+  const double from = z - H / 2, to = z + H / 2;
+  if (from >= top && to <= bottom) return 1.0;
+  return std::clamp((std::min(to, bottom) - std::max(from, top)) / H, 0.0, 1.0);
+}
+
+}  // namespace
+
 void apply_pressure_table(StationTables& tables, const Geometry& geometry, const std::vector<PressurePoint>& points) {
   if (points.empty()) return;
   const double H = geometry.H;
-  const long deepest = std::lround(points.back().EPDEPTH / H);  // halves away from zero
+  const double top = points.front().EPDEPTH, bottom = points.back().EPDEPTH;
+  const long deepest = std::lround(bottom / H);  // halves away from zero
   const int last = static_cast<int>(std::min<long>(deepest, geometry.NI + 2));
   double load = 0;
-  for (int j = 1; j <= last; ++j) {
+  for (int j = 0; j <= last; ++j) {
     const double z = j * H;
     for (std::size_t i = 0; i < points.size(); ++i) {
       if (z > points[i].EPDEPTH) continue;
@@ -123,7 +138,7 @@ void apply_pressure_table(StationTables& tables, const Geometry& geometry, const
       }
       break;
     }
-    tables.Q[j] += load * H;
+    tables.Q[j] += load * H * covered_share(z, H, top, bottom);
   }
 }
 

@@ -8,18 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "driver/problem_state.h"
+#include "model/from_to_case.h"
+#include "model/problem_state.h"
 
 namespace keldor::engine {
-
-// How a FROM-TO row joins its neighbours, from the continuation codes of
-// the previous row and this row (KCONT 1 constant, 2 continued).
-enum class FromToCase {
-  Constant = 1,     // previous constant, this constant: a segment of its own
-  ChainStarts = 2,  // previous constant, this continued: values kept for the next row
-  ChainEnds = 3,    // previous continued, this constant: closes the chain
-  ChainGoesOn = 4,  // previous continued, this continued: ends one segment, starts the next
-};
 
 // Distributes the rows of one record (R5, R6 or R7) over the station
 // tables. Values are added, so overlapping rows sum; the ends of every
@@ -61,7 +53,10 @@ void apply_restraint_codes(StationTables& tables, const std::vector<RestraintRow
 void check_data_beyond_tip(const StationTables& tables, int NI);
 
 // Adds the earth-pressure table (loads per unit length of wall, EPTOTAL)
-// to Q as loads per station, interpolated at the station depths.
+// to Q as loads per station, interpolated at the station depths, each over
+// the part of the station's increment that the table covers: the stations
+// where the table starts and ends get half values, as the ends of a
+// FROM-TO segment do.
 void apply_pressure_table(StationTables& tables, const Geometry& geometry, const std::vector<PressurePoint>& points);
 
 }  // namespace keldor::engine

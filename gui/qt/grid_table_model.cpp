@@ -2,32 +2,34 @@
 
 #include <algorithm>
 
-#include "column.h"
-#include "enum_column.h"
-#include "grid_table.h"
-#include "table_column.h"
-#include "table_window.h"
-#include "validation_error.h"
+#include "tables/column.h"
+#include "tables/enum_column.h"
+#include "tables/grid_table.h"
+#include "tables/table_column.h"
+#include "tables/table_observer.h"
+#include "toolkit/table_window.h"
+#include "text/validation_error.h"
 
 namespace keldor::qt {
 
+using keldor::gui::TCellRange;
 using keldor::gui::TColumn;
 using keldor::gui::TGridTable;
 
-// The core's view of the open window: it forwards the table's requests to
-// the model, which turns them into model resets and signals.
-class GridTableModel::Link : public keldor::gui::TTableWindow {
+// The core's view of the open window and the table's events, turned into
+// the item model's begin/end calls and change signals. Row operations come
+// in pairs from the table; no event resets the model except a change of the
+// column definitions and the table's end.
+class GridTableModel::Link : public keldor::gui::TTableWindow, public keldor::gui::TTableObserver {
  public:
   explicit Link(GridTableModel& model) : model_(model) {}
-  void Refresh() override { model_.tableRefreshed(); }
-  void RefreshCell(int column, int row) override {
-    const TGridTable* table = model_.table_;
-    if (!table || !table->Column(column).Visible()) return;
-    int visible = 0;
-    for (int i = 0; i < column; ++i) visible += table->Column(i).Visible() ? 1 : 0;
-    const QModelIndex cell = model_.index(row, visible);
-    emit model_.dataChanged(cell, cell);
+
+  // Everything a redraw would show arrives as events; only new column
+  // definitions make the model start over.
+  void Refresh() override {
+    if (model_.table_ && model_.table_->VisibleColumnCount() != model_.columns_) model_.restart();
   }
+  void RefreshCell(int /*column*/, int /*row*/) override {}
   void RenewCaption() override { emit model_.captionChanged(); }
   void ShowHelpPicture() override { emit model_.pictureChanged(); }
   void BringToFront() override { emit model_.raiseRequested(); }
@@ -37,19 +39,49 @@ class GridTableModel::Link : public keldor::gui::TTableWindow {
     emit model_.closeRequested();
   }
 
+  void RowsAboutToBeInserted(const TGridTable&, int first, int count) override {
+    model_.beginInsertRows({}, first, first + count - 1);
+  }
+  void RowsInserted(const TGridTable&, int, int) override { model_.endInsertRows(); }
+  void RowsAboutToBeRemoved(const TGridTable&, int first, int count) override {
+    model_.beginRemoveRows({}, first, first + count - 1);
+  }
+  void RowsRemoved(const TGridTable&, int, int) override { model_.endRemoveRows(); }
+  void CellsChanged(const TGridTable& table, const TCellRange& cells) override {
+    // The visible columns of a run of columns are a run of the model's columns.
+    int first = 0;
+    for (int i = 0; i < cells.first_column; ++i) first += table.Column(i).Visible() ? 1 : 0;
+    int count = 0;
+    for (int i = cells.first_column; i <= cells.last_column; ++i) count += table.Column(i).Visible() ? 1 : 0;
+    if (count == 0) return;
+    emit model_.dataChanged(model_.index(cells.first_row, first), model_.index(cells.last_row, first + count - 1));
+  }
+  void HeadersChanged(const TGridTable&) override {
+    emit model_.headerDataChanged(Qt::Horizontal, 0, model_.columnCount() - 1);
+  }
+  // The table is going: the model shows nothing from now on.
+  void TableDestroyed(const TGridTable&) override {
+    model_.beginResetModel();
+    model_.table_ = nullptr;
+    model_.endResetModel();
+    emit model_.closeRequested();
+  }
+
  private:
   GridTableModel& model_;
 };
 
 GridTableModel::GridTableModel(TGridTable& table, bool modal, QObject* parent)
-    : QAbstractTableModel(parent), table_(&table), modal_(modal), link_(new Link(*this)) {
+    : QAbstractTableModel(parent),
+      table_(&table),
+      modal_(modal),
+      columns_(table.VisibleColumnCount()),
+      link_(std::make_unique<Link>(*this)) {
+  table.AddObserver(*link_);
   table.AttachWindow(*link_);
 }
 
-GridTableModel::~GridTableModel() {
-  detach();
-  delete link_;
-}
+GridTableModel::~GridTableModel() { detach(); }
 
 void GridTableModel::detach() {
   if (!table_) return;
@@ -57,12 +89,13 @@ void GridTableModel::detach() {
   beginResetModel();
   table_ = nullptr;
   endResetModel();
-  if (table->Window() == link_) table->DetachWindow();
+  table->RemoveObserver(*link_);
+  if (table->Window() == link_.get()) table->DetachWindow();
 }
 
-void GridTableModel::tableRefreshed() {
-  if (in_row_operation_) return;
+void GridTableModel::restart() {
   beginResetModel();
+  columns_ = table_->VisibleColumnCount();
   endResetModel();
 }
 
@@ -129,8 +162,6 @@ bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, in
     error_ = QString::fromStdString(error.what());
     return false;
   }
-  // Linked columns may have changed other cells of the row.
-  emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
   return true;
 }
 
@@ -168,7 +199,6 @@ int GridTableModel::choice(int row, int column) const { return table_->VisibleCo
 void GridTableModel::setChoice(int row, int column, int item) {
   table_->SetChanged(true);
   table_->VisibleColumn(column).SetInteger(row, item);
-  emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 QString GridTableModel::buttonCaption(int row, int column) const {
@@ -192,28 +222,16 @@ bool GridTableModel::canAddRows() const { return table_->CanAddRows(); }
 bool GridTableModel::canDeleteRows() const { return table_->CanDeleteRows(); }
 void GridTableModel::markChanged() { table_->SetChanged(true); }
 
-void GridTableModel::rowOperation(const std::function<void()>& operation) {
-  in_row_operation_ = true;
-  try {
-    operation();
-  } catch (...) {
-    in_row_operation_ = false;
-    throw;
-  }
-  in_row_operation_ = false;
-  table_->SetChanged(true);
-}
-
-int GridTableModel::addGroup() {
-  const int first = table_->RowCount();
-  beginInsertRows({}, first, first + table_->RowGroup() - 1);
-  rowOperation([this] { table_->AddGroup(); });
-  endInsertRows();
-  return first;
-}
-
 namespace {
 constexpr const char* kRowOutOfRange = "Grid.Row not in valid range";
+}
+
+// The table raises the row events; the model only marks it changed.
+int GridTableModel::addGroup() {
+  const int first = table_->RowCount();
+  table_->AddGroup();
+  table_->SetChanged(true);
+  return first;
 }
 
 int GridTableModel::insertGroup(int row, QString* error) {
@@ -221,11 +239,9 @@ int GridTableModel::insertGroup(int row, QString* error) {
     *error = kRowOutOfRange;
     return -1;
   }
-  const int first = row / table_->RowGroup() * table_->RowGroup();
-  beginInsertRows({}, first, first + table_->RowGroup() - 1);
-  rowOperation([&] { table_->InsertGroup(row); });
-  endInsertRows();
-  return first;
+  table_->InsertGroup(row);
+  table_->SetChanged(true);
+  return row / table_->RowGroup() * table_->RowGroup();
 }
 
 bool GridTableModel::deleteGroup(int row, QString* error) {
@@ -233,11 +249,8 @@ bool GridTableModel::deleteGroup(int row, QString* error) {
     *error = kRowOutOfRange;
     return false;
   }
-  const int first = row / table_->RowGroup() * table_->RowGroup();
-  const int last = std::min(first + table_->RowGroup(), table_->RowCount()) - 1;
-  beginRemoveRows({}, first, last);
-  rowOperation([&] { table_->DeleteGroup(row); });
-  endRemoveRows();
+  table_->DeleteGroup(row);
+  table_->SetChanged(true);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace keldor::gui {
 class TGridTable;
@@ -77,13 +78,13 @@ class GridTableModel : public QAbstractTableModel {
 
  private:
   class Link;
-  void tableRefreshed();
-  void rowOperation(const std::function<void()>& operation);
+  // The column definitions changed: the views start over.
+  void restart();
 
   keldor::gui::TGridTable* table_;
   bool modal_;
-  Link* link_;
-  bool in_row_operation_ = false;
+  int columns_;  // visible columns the views were told of
+  std::unique_ptr<Link> link_;
   QString error_;
 };
 

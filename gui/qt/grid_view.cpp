@@ -101,7 +101,11 @@ GridView::GridView(GridTableModel& model, Inform inform, QWidget* parent)
   verticalHeader()->setHighlightSections(false);
   top_left_->setAlignment(Qt::AlignCenter);
   top_left_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // Captions (units) and the row count (row-number width) size the cells.
   connect(&model, &QAbstractItemModel::modelReset, this, &GridView::applyLayout);
+  connect(&model, &QAbstractItemModel::headerDataChanged, this, &GridView::applyLayout);
+  connect(&model, &QAbstractItemModel::rowsInserted, this, &GridView::applyLayout);
+  connect(&model, &QAbstractItemModel::rowsRemoved, this, &GridView::applyLayout);
   applyLayout();
 }
 

@@ -19,7 +19,7 @@
 #include "help_window.h"
 #include "main_window_binding.h"
 #include "modal_table_window.h"
-#include "prompt.h"
+#include "toolkit/prompt.h"
 #include "svg_picture.h"
 #include "surcharge_dialog.h"
 #include "switch_dialog.h"
@@ -81,7 +81,8 @@ TMainForm::TMainForm(keldor::gui::TPrompt& prompt, keldor::gui::TSettingsStore& 
   binding_->setTablePicture("SoilStrength", ":/pictures/tie_back_anchor.svg");
   binding_->setTableWindowOpener([this](std::unique_ptr<GridTableModel> model) { openTableWindow(std::move(model)); });
   binding_->setCloseAllChildren([this] { closeAllChildren(); });
-  binding_->setUnitsChanged([this] { unitsChanged(); });
+  binding_->setProblemObserver([this](ProblemChanges changes) { problemChanged(changes); },
+                               [this] { problemReplaced(); });
   connect(mdi_, &QMdiArea::subWindowActivated, this, &TMainForm::subWindowActivated);
   refreshWindow();
 }
@@ -111,10 +112,9 @@ QAction* TMainForm::addItem(QMenu* menu, const char* object_name, const QString&
   // The top-level menu's opening handler runs first, as if it had been opened.
   QMenu* top = menu;
   while (auto* parent_menu = qobject_cast<QMenu*>(top->parentWidget())) top = parent_menu;
-  connect(action, &QAction::triggered, this, [this, top, action, command = std::move(command)] {
+  connect(action, &QAction::triggered, this, [top, action, command = std::move(command)] {
     emit top->aboutToShow();
     if (action->isEnabled() && action->isVisible()) command();
-    refreshWindow();
   });
   return action;
 }
@@ -131,10 +131,7 @@ void TMainForm::buildFileMenu() {
     QAction* item = recent_items_[static_cast<std::size_t>(i)];
     item->setObjectName(QString("RecentFile%1").arg(i + 1));
     item->setVisible(false);
-    connect(item, &QAction::triggered, this, [this, i] {
-      binding_->openRecentFile(i);
-      refreshWindow();
-    });
+    connect(item, &QAction::triggered, this, [this, i] { binding_->openRecentFile(i); });
   }
   recent_separator_ = file->addSeparator();
   recent_separator_->setObjectName("N14");
@@ -286,7 +283,6 @@ QAction* TMainForm::addToolButton(const char* object_name, const QString& icon, 
   connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
     commitActiveChild();
     command();
-    refreshWindow();
   });
   return action;
 }
@@ -446,7 +442,6 @@ void TMainForm::refreshWindow() {
 void TMainForm::startUp(const QStringList& arguments) {
   binding_->readSettings();
   if (!arguments.isEmpty()) binding_->openAtStartup(arguments.front());
-  refreshWindow();
 }
 
 MdiChild* TMainForm::mdiChild(QMdiSubWindow* window) {
@@ -542,7 +537,23 @@ void TMainForm::closeAllChildren() {
   for (QMdiSubWindow* window : mdi_->subWindowList()) window->close();
 }
 
-void TMainForm::unitsChanged() {
+void TMainForm::problemChanged(ProblemChanges changes) {
+  if (changes.Has(ProblemChange::Title)) setWindowTitle(binding_->caption());
+  if (changes.Has(ProblemChange::Stages)) {
+    status_->setText(binding_->statusText());
+    command("StageMenuAction")->setVisible(binding_->stageMenuVisible());
+  }
+  if (changes.Has(ProblemChange::Options) || changes.Has(ProblemChange::Stages)) refreshLongTermMenus();
+  if (changes.Has(ProblemChange::Stages) || changes.Has(ProblemChange::Toolbar)) refreshToolbar();
+  if (changes.Has(ProblemChange::Units)) reloadDialogs();
+}
+
+void TMainForm::problemReplaced() {
+  refreshWindow();
+  reloadDialogs();
+}
+
+void TMainForm::reloadDialogs() {
   for (DataDialogKind kind : {DataDialogKind::Options, DataDialogKind::Properties, DataDialogKind::Configuration,
                               DataDialogKind::Surcharge}) {
     if (auto* child = dynamic_cast<MdiChild*>(dialog(kind))) child->activated();
@@ -587,7 +598,6 @@ void TMainForm::dropEvent(QDropEvent* event) {
   const QString file = urls.front().toLocalFile();
   QDir::setCurrent(QFileInfo(file).absolutePath());
   binding_->openDroppedFile(file);
-  refreshWindow();
   event->acceptProposedAction();
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "inform.h"
+#include "main_window_binding.h"
 
 class QActionGroup;
 class QLabel;
@@ -28,7 +29,6 @@ class TSettingsStore;
 namespace keldor::qt {
 
 class GridTableModel;
-class MainWindowBinding;
 class MdiChild;
 
 enum class DataDialogKind { Title, Properties, Configuration, Surcharge, ConcentratedLoads, Springs, Options };
@@ -56,7 +56,8 @@ class TMainForm : public QMainWindow {
   QWidget* dialog(DataDialogKind kind) const;
   // Runs the opening handler of every menu, as opening them does.
   void refreshMenus();
-  // After every command: caption, status, staged and long-term menus, toolbar.
+  // Everything the window shows of the problem: caption, status, staged and
+  // long-term menus, toolbar. After start and when the problem is replaced.
   void refreshWindow();
 
  protected:
@@ -91,7 +92,11 @@ class TMainForm : public QMainWindow {
   void windowMenuOpening();
   void refreshLongTermMenus();
   void refreshToolbar();
-  void unitsChanged();
+  // The parts of the problem a command changed.
+  void problemChanged(ProblemChanges changes);
+  void problemReplaced();
+  // Open dialogs read the problem again.
+  void reloadDialogs();
 
   void openTableWindow(std::unique_ptr<GridTableModel> model);
   void closeAllChildren();

@@ -1,11 +1,10 @@
 #include "main_window_binding.h"
 
-#include "grid_table.h"
-#include "prompt.h"
+#include "tables/grid_table.h"
+#include "toolkit/prompt.h"
 #include "grid_table_model.h"
-#include "main_window_table_texts.h"
-#include "table_registry.h"
-#include "table_window.h"
+#include "tables/main_window_table_texts.h"
+#include "toolkit/table_window.h"
 
 namespace keldor::qt {
 
@@ -19,36 +18,53 @@ class MainWindowBinding::Opener : public TTableWindowOpener {
   TableWindowOpener open;
 };
 
+class MainWindowBinding::Observer : public TProblemObserver {
+ public:
+  void ProblemChanged(TProblemChanges changes) override {
+    if (changed) changed(changes);
+  }
+  void ProblemReplaced() override {
+    if (replaced) replaced();
+  }
+  std::function<void(TProblemChanges)> changed;
+  std::function<void()> replaced;
+};
+
 MainWindowBinding::MainWindowBinding(TPrompt& prompt, TSettingsStore& settings)
-    : prompt_(prompt), model_(prompt, settings), opener_(std::make_unique<Opener>()) {
-  GridTableRegistry().SetWindowOpener(opener_.get());
-  ChartTableRegistry().SetWindowOpener(opener_.get());
+    : prompt_(prompt), model_(prompt, settings), observer_(std::make_unique<Observer>()) {
+  auto opener = std::make_unique<Opener>();
+  opener_ = opener.get();
+  model_.Tables().Set().SetWindowOpener(std::move(opener));
+  model_.Problem().AddObserver(*observer_);
   ApplyTableComments(model_.Tables());
 }
 
 MainWindowBinding::~MainWindowBinding() {
+  model_.Problem().RemoveObserver(*observer_);
   model_.Tables().CloseForms();
-  for (TTableRegistry* registry : {&GridTableRegistry(), &ChartTableRegistry()}) {
-    if (registry->WindowOpener() == opener_.get()) registry->SetWindowOpener(nullptr);
-  }
 }
 
 void MainWindowBinding::setTableWindowOpener(TableWindowOpener opener) { opener_->open = std::move(opener); }
 void MainWindowBinding::setCloseAllChildren(std::function<void()> close_all) {
   model_.OnCloseAllChildren = std::move(close_all);
 }
-void MainWindowBinding::setUnitsChanged(std::function<void()> units_changed) {
-  model_.Context().units_changed = std::move(units_changed);
+void MainWindowBinding::setProblemObserver(std::function<void(ProblemChanges)> changed, std::function<void()> replaced) {
+  observer_->changed = std::move(changed);
+  observer_->replaced = std::move(replaced);
 }
 void MainWindowBinding::setTablePicture(const char* table, const QString& resource) {
   model_.Tables().Table(table).SetHelpPicture(resource.toStdString());
+}
+
+void MainWindowBinding::edit(ProblemChanges changes, const std::function<void(TProgramData&)>& fields) {
+  model_.Problem().Edit(changes, fields);
 }
 
 QString MainWindowBinding::caption() const { return QString::fromStdString(model_.Caption()); }
 QString MainWindowBinding::statusText() const { return QString::fromStdString(model_.StatusText()); }
 bool MainWindowBinding::stageMenuVisible() const { return model_.StageMenuVisible(); }
 QString MainWindowBinding::dataFileName() const {
-  return QString::fromStdString(model_.Data().FileName);
+  return QString::fromStdString(current().FileName);
 }
 
 void MainWindowBinding::readSettings() { model_.ReadSettings("xdg-open"); }
@@ -80,26 +96,41 @@ void MainWindowBinding::openDroppedFile(const QString& file_name) {
   if (model_.ConfirmSave()) model_.OpenFileName(file_name.toStdString(), false);
 }
 
-DataMenu MainWindowBinding::dataMenu() const { return DataMenuState(model_.Data()); }
-OptionsMenu MainWindowBinding::optionsMenuOpened() { return OptionsMenuOpened(model_.Data()); }
-int MainWindowBinding::earthPressureMenuOpened() { return EarthPressureMenuOpened(model_.Data()); }
+DataMenu MainWindowBinding::dataMenu() const { return DataMenuState(current()); }
+// Opening these menus settles derived codes; nothing a view shows changes.
+OptionsMenu MainWindowBinding::optionsMenuOpened() {
+  OptionsMenu state;
+  edit({}, [&](TProgramData& data) { state = OptionsMenuOpened(data); });
+  return state;
+}
+int MainWindowBinding::earthPressureMenuOpened() {
+  int option = 0;
+  edit({}, [&](TProgramData& data) { option = EarthPressureMenuOpened(data); });
+  return option;
+}
 int MainWindowBinding::units() const { return problem_.units(); }
 bool MainWindowBinding::switchOn(OptionSwitch option) const {
-  return SwitchOn(model_.Data(), option);
+  return SwitchOn(current(), option);
 }
-void MainWindowBinding::toggleSwitch(OptionSwitch option) { ToggleSwitch(model_.Data(), option); }
-void MainWindowBinding::setUnits(int units) { model_.Data().SetUnitsSystem(units); }
+void MainWindowBinding::toggleSwitch(OptionSwitch option) {
+  edit(ProblemChange::Options, [&](TProgramData& data) { ToggleSwitch(data, option); });
+}
+void MainWindowBinding::setUnits(int units) {
+  edit(ProblemChange::Units, [&](TProgramData& data) { data.SetUnitsSystem(units); });
+}
 void MainWindowBinding::setEarthPressureOption(int option) {
-  model_.Data().EarthPressureOption = option;
-  model_.Data().UserEarthPressure = option == 1;
+  edit(ProblemChange::Options, [&](TProgramData& data) {
+    data.EarthPressureOption = option;
+    data.UserEarthPressure = option == 1;
+  });
 }
-bool MainWindowBinding::longTerm() const { return model_.Data().LongTerm; }
+bool MainWindowBinding::longTerm() const { return current().LongTerm; }
 void MainWindowBinding::toggleLongTerm() { model_.OptionsLongClick(); }
 ComputationMenu MainWindowBinding::computationMenu() const {
   return ComputationMenuState(dataFileName().toStdString());
 }
 GraphicsMenu MainWindowBinding::graphicsMenu() {
-  return GraphicsMenuState(model_.ResultsLoaded(), model_.Data().FileName, model_.Graphs());
+  return GraphicsMenuState(model_.ResultsLoaded(), current().FileName, model_.Graphs());
 }
 
 StageMenu MainWindowBinding::stageMenu() const { return model_.StageMenu(); }

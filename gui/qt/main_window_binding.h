@@ -1,8 +1,9 @@
 // The main window's side of the core: the main-window model with the
 // current problem and its tables, the menu rules, the file and stage
-// commands, and the opening of table editing windows. The only place where
-// the main window meets the core's types; menu states are the core's plain
-// structs under local names.
+// commands, the opening of table editing windows (through the opener of
+// the model's own table set) and the problem's change events. The only
+// place where the main window meets the core's types; menu states and
+// change flags are the core's plain types under local names.
 #pragma once
 
 #include <QString>
@@ -11,8 +12,8 @@
 #include <functional>
 #include <memory>
 
-#include "main_menu_states.h"
-#include "main_form_model.h"
+#include "commands/main_menu_states.h"
+#include "commands/main_form_model.h"
 #include "problem_binding.h"
 
 namespace keldor::gui {
@@ -31,6 +32,8 @@ using GraphicsMenu = keldor::gui::TGraphicsMenuState;
 using StageMenu = keldor::gui::TStageMenuState;
 using StageButtons = keldor::gui::TStageButtonsState;
 using OptionSwitch = keldor::gui::TOptionSwitch;
+using ProblemChange = keldor::gui::TProblemChange;
+using ProblemChanges = keldor::gui::TProblemChanges;
 
 class MainWindowBinding {
  public:
@@ -44,7 +47,9 @@ class MainWindowBinding {
 
   void setTableWindowOpener(TableWindowOpener opener);
   void setCloseAllChildren(std::function<void()> close_all);
-  void setUnitsChanged(std::function<void()> units_changed);
+  // What the window hears of the problem: the parts a command changed, and
+  // that the problem was replaced (New, Open, stage switching).
+  void setProblemObserver(std::function<void(ProblemChanges)> changed, std::function<void()> replaced);
   // Pictures shown with tables: resource paths by table name.
   void setTablePicture(const char* table, const QString& resource);
 
@@ -98,14 +103,19 @@ class MainWindowBinding {
 
  private:
   class Opener;
+  class Observer;
   // Stage file errors are shown, not passed on.
   void reported(const std::function<void()>& command);
+  const keldor::gui::TProgramData& current() const { return *model_.Problem(); }
+  // A change of the problem's fields, told to the observers as `changes`.
+  void edit(ProblemChanges changes, const std::function<void(keldor::gui::TProgramData&)>& fields);
 
   keldor::gui::TPrompt& prompt_;
-  // The core model offers no read-only access; the states are still only read.
+  // The core model's tables offer no read-only access; they are still only read here.
   mutable keldor::gui::TMainFormModel model_;
   ProblemBinding problem_{model_};
-  std::unique_ptr<Opener> opener_;
+  Opener* opener_;  // owned by the model's table set
+  std::unique_ptr<Observer> observer_;
 };
 
 }  // namespace keldor::qt

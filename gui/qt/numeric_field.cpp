@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 
-#include "numeric_entry.h"
+#include "tables/numeric_entry.h"
 
 namespace keldor::qt {
 

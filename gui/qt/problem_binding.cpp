@@ -1,8 +1,8 @@
 #include "problem_binding.h"
 
-#include "dialog_conversions.h"
-#include "main_form_model.h"
-#include "main_menu_states.h"
+#include "problem/dialog_conversions.h"
+#include "commands/main_form_model.h"
+#include "commands/main_menu_states.h"
 
 namespace keldor::qt {
 
@@ -16,10 +16,17 @@ TOptionSwitch CoreSwitch(DialogSwitch option) {
 
 }  // namespace
 
-int ProblemBinding::units() const { return model_.Data().Units; }
+const TProgramData& ProblemBinding::current() const { return *model_.Problem(); }
+
+// Dialog fields are no part the main window shows; the title is its caption's neighbour.
+void ProblemBinding::edit(bool title, const std::function<void(TProgramData&)>& fields) {
+  model_.Problem().Edit(title ? TProblemChanges(TProblemChange::Title) : TProblemChanges(), fields);
+}
+
+int ProblemBinding::units() const { return current().Units; }
 
 double ProblemBinding::shown(ProblemField field) const {
-  const TProgramData& d = model_.Data();
+  const TProgramData& d = current();
   switch (field) {
     case ProblemField::Increments: return d.Increments;
     case ProblemField::IncrementLength: return d.IncrementLength;
@@ -38,7 +45,10 @@ double ProblemBinding::shown(ProblemField field) const {
 }
 
 void ProblemBinding::store(ProblemField field, double value) {
-  TProgramData& d = model_.Data();
+  edit(false, [&](TProgramData& d) { store(d, field, value); });
+}
+
+void ProblemBinding::store(TProgramData& d, ProblemField field, double value) {
   switch (field) {
     case ProblemField::Increments: d.Increments = StoredIncrements(value); break;
     case ProblemField::IncrementLength: d.IncrementLength = value; break;
@@ -55,18 +65,20 @@ void ProblemBinding::store(ProblemField field, double value) {
   }
 }
 
-QString ProblemBinding::title() const { return QString::fromStdString(model_.Data().Title); }
+QString ProblemBinding::title() const { return QString::fromStdString(current().Title); }
 
 void ProblemBinding::storeTitle(const QString& title) {
   const std::string text = title.toStdString();
-  if (text == model_.Data().Title) return;
-  model_.Data().Title = text;
+  if (text == current().Title) return;
+  edit(true, [&](TProgramData& d) { d.Title = text; });
   markModified();
 }
 
-bool ProblemBinding::switchOn(DialogSwitch option) const { return SwitchOn(model_.Data(), CoreSwitch(option)); }
+bool ProblemBinding::switchOn(DialogSwitch option) const { return SwitchOn(current(), CoreSwitch(option)); }
 
-void ProblemBinding::setSwitch(DialogSwitch option, bool on) { SetSwitch(model_.Data(), CoreSwitch(option), on); }
+void ProblemBinding::setSwitch(DialogSwitch option, bool on) {
+  model_.Problem().Edit(TProblemChange::Options, [&](TProgramData& d) { SetSwitch(d, CoreSwitch(option), on); });
+}
 
 const char* ProblemBinding::switchTable(DialogSwitch option) { return SwitchTable(CoreSwitch(option)); }
 

@@ -2,14 +2,18 @@
 // scalar fields as shown (English depths in feet, surface pressure in
 // lb/ft^2), the title, the switches they own, the text editor setting and
 // the tables they open. The only place where the dialogs meet the core's
-// problem types; the problem is looked up at every call, so a dialog left
-// open across New or Open sees the new problem.
+// problem types. The problem is looked up through the model's handle at
+// every call, so a dialog left open across New or Open sees the new problem;
+// changes go through the handle's Edit, which tells the observers.
 #pragma once
 
 #include <QString>
 
+#include <functional>
+
 namespace keldor::gui {
 class TMainFormModel;
+class TProgramData;
 }
 
 namespace keldor::qt {
@@ -56,6 +60,11 @@ class ProblemBinding {
   static const char* switchTable(DialogSwitch option);
 
  private:
+  const keldor::gui::TProgramData& current() const;
+  // Changes the problem's fields through the model, which tells its observers.
+  void edit(bool title, const std::function<void(keldor::gui::TProgramData&)>& fields);
+  static void store(keldor::gui::TProgramData& data, ProblemField field, double shown_value);
+
   keldor::gui::TMainFormModel& model_;
 };
 

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "prompt.h"
+#include "toolkit/prompt.h"
 
 namespace keldor::qt {
 

@@ -2,7 +2,7 @@
 // its value names ("Word Processor", "File1" ... "File10").
 #pragma once
 
-#include "settings_store.h"
+#include "toolkit/settings_store.h"
 
 namespace keldor::qt {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "atomic_file.h"
-#include "in_out_error.h"
-#include "older_file_conversion.h"
+#include "text/atomic_file.h"
+#include "text/in_out_error.h"
+#include "problem/older_file_conversion.h"
 
 namespace {
 

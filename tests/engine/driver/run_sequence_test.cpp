@@ -110,6 +110,65 @@ TEST(RunSequence, ChainedRowsAreEchoedByTheirCase) {
   EXPECT_NE(out.report.find("\n           30  0  0.100E+10 0.000E+00"), std::string::npos);
 }
 
+// A later block analyses exactly as it does alone in a file of its own,
+// whatever the block before it held: its results section (p-y curves and
+// result rows) is the tail of the two-block plot file, only KPLOT differing.
+struct LaterBlockCase {
+  const char* name;
+  std::string first;  // the earlier block, ending with KNEXT 9
+  std::string later;  // the block under test, without its KNEXT
+};
+
+// An SI cantilever, 4 m excavation in sand, 48 increments of 0.25 m.
+// control: R2 after IUNITS; loads_and_springs: R6 and R7 records.
+std::string sand_block(const std::string& control, const std::string& loads_and_springs) {
+  return "SAND\n2 " + control + "\n48 0.25 0.3 0.00001 4.0\n0 48 1 116571.0\n" + loads_and_springs +
+         "4.0 1.0 1.0 7.0 7.0 1.0 0 0.0\n10.0 0.0 0.0 0.0 0.0 0.0\n0\n1\n4 20.0\n"
+         "19.0 0.0 32.0 0.0 16300.0 0.0\n19.0 0.0 32.0 0.0 16300.0 0.0\n";
+}
+
+void PrintTo(const LaterBlockCase& c, std::ostream* os) { *os << c.name; }
+
+class LaterBlock : public testing::TestWithParam<LaterBlockCase> {};
+
+TEST_P(LaterBlock, AnalysesAsItDoesAlone) {
+  const auto alone = run_data_text(GetParam().later + "0\n");
+  const auto pair = run_data_text(GetParam().first + GetParam().later + "0\n");
+  ASSERT_FALSE(alone.result.input_error) << alone.result.error_message;
+  ASSERT_FALSE(pair.result.input_error) << pair.result.error_message;
+  ASSERT_EQ(pair.result.blocks.size(), 2u);
+  EXPECT_EQ(pair.result.blocks[1].iterations, alone.result.blocks[0].iterations);
+  EXPECT_EQ(pair.result.blocks[1].deflection.value, alone.result.blocks[0].deflection.value);
+  EXPECT_EQ(pair.result.blocks[1].moment.value, alone.result.blocks[0].moment.value);
+  std::string tail = alone.plot;
+  const std::string single = "\n 1 50 2\n";  // KPLOT, NI + 2 rows, SI
+  const std::size_t kplot = tail.find(single);
+  ASSERT_NE(kplot, std::string::npos) << alone.plot;
+  tail.replace(kplot, single.size(), "\n 2 50 2\n");
+  EXPECT_TRUE(ends_with(pair.plot, tail));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BlockData, LaterBlock,
+    testing::Values(
+        // User pressure and one three-point user p-y set (station 20), the
+        // tip held; then generated pressure and curves without user sets.
+        LaterBlockCase{"UserSetsBelongToTheirBlock",
+                       "USER\n2 1 1 0 1 1 1 1 0\n48 0.25 0.3 0.00001 4.0\n1 48 0.0 0.0\n0 48 1 116571.0\n0\n0\n"
+                       "2\n0.0 0.0\n4.0 26.4\n20 3 1.0 1.0\n-0.1 100.0\n0.0 0.0\n0.1 -100.0\n9\n",
+                       sand_block("0 1 0 2 2 0 1 0", "0\n0\n")},
+        // Generated pressure first (it leaves a pressure at the excavation
+        // level); then a head load without earth pressure: the curves carry
+        // no offset.
+        LaterBlockCase{"PressureAtTheExcavationBelongsToItsBlock", sand_block("0 1 0 2 2 0 1 0", "0\n0\n") + "9\n",
+                       sand_block("0 1 0 0 2 0 1 0", "1\n1 0 0 50.0 0.0 0.0\n0\n")},
+        // An anchor at a single station (2 m) shapes the first block's
+        // trapezoid; the later block's anchor spreads over stations 7 to 9.
+        LaterBlockCase{"AnchorDepthsBelongToTheirBlock",
+                       sand_block("0 1 0 3 2 0 1 0", "0\n1\n8 8 1 5000.0 0.0\n") + "9\n",
+                       sand_block("0 1 0 3 2 0 1 0", "0\n1\n7 9 1 2000.0 0.0\n")}),
+    [](const testing::TestParamInfo<LaterBlockCase>& info) { return std::string(info.param.name); });
+
 struct StopCase {
   const char* name;
   std::string data;
@@ -152,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"ZeroIncrementLength", "T\n1 0 1 0 0 0 0 1 0\n10 0.0 5.0 0.001 60.0\n",
                  "RECORD R3 (GEOMETRY), ITEM H: THE INCREMENT LENGTH MUST BE POSITIVE, FOUND 0.0"},
         StopCase{"TooManyLoadRows", block("T", "0 1 0 0 0 0 1 0", 0, "0 10 1 1.0E9\n51\n"),
-                 "TOO MUCH DATA FOR AVAILABLE STORAGE"},
+                 "TOO MUCH DATA FOR AVAILABLE STORAGE\n     (51 LOAD ROWS; THE LIMIT IS 50)"},
         StopCase{"NegativeRestraintCount", block("T", "-1 1 0 0 0 0 1 0", 0, kWall),
                  "RECORD R2 (CONTROL), ITEM NBC: A NEGATIVE COUNT (-1) ENDS THE RUN"},
         StopCase{"UnknownContinuationCode", block("T", "0 1 0 0 0 0 1 0", 0, "0 10 3 1.0E9\n0\n0\n"),
@@ -160,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"StationOutsideTables", block("T", "0 1 0 0 0 0 1 0", 0, "0 500 1 1.0E9\n0\n0\n"),
                  "RECORD R5 (WALL STIFFNESS) ROW 1, ITEM ITO: STATION 500 LIES OUTSIDE THE STATION TABLES (-2 TO 12)"},
         StopCase{"TooManyPointsInACurveSet",
-                 block("T", "0 1 0 0 1 1 1 0", 0, kWall + "12 35 1.0 1.0\n"), "TOO MUCH DATA FOR AVAILABLE STORAGE"},
+                 block("T", "0 1 0 0 1 1 1 0", 0, kWall + "12 35 1.0 1.0\n"),
+                 "TOO MUCH DATA FOR AVAILABLE STORAGE\n     (P-Y CURVE SET 1 HAS 35 POINTS; THE LIMIT IS 34)"},
         StopCase{"AnnouncedBlockMissing", block("T", "0 1 0 0 0 0 1 0", 9),
                  "RECORD R1 (TITLE) WAS EXPECTED"}),
     [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });

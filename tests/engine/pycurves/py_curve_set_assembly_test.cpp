@@ -8,7 +8,7 @@
 #include <regex>
 #include <sstream>
 
-#include "driver/run_stop.h"
+#include "model/run_stop.h"
 #include "pycurves/py_test_state.h"
 #include "support/temp_dir.h"
 
@@ -22,6 +22,8 @@ using testing_support::TempDir;
 
 // SI: 40 increments of 0.25 m, excavation at 4 m, water table at 4 m; soft
 // clay to 6 m over sand to 20 m. The depth limit lies at X = 10.5 - 4 = 6.5.
+// The clay's cohesion grows from 15 kPa at the surface to 25 at 6 m: 15 +
+// 10 * 4 / 6 = 21.667 at the excavation level.
 ProblemState clay_over_sand() {
   SoilLayer clay = layer(1, 6, 17, 15, 0, 0.02, 0);
   clay.VBOT[1] = 25;
@@ -94,9 +96,10 @@ TEST(PyCurveSetAssembly, WritesTheUserSetsThenFiveCurvesPerLayer) {
   EXPECT_EQ(lines[1], " 12 3");
   EXPECT_EQ(lines[2], " 1 60.0 -0.05");  // index, PMULT * P, YMULT * Y
   EXPECT_EQ(lines[4], " 3 -60.0 0.05");
-  // Curve depths below the top of the wall; the 0.1 inset is the
-  // single-precision 0.100000001.
-  EXPECT_NEAR(curve_depth(lines[5]), 4.1, 1e-8);  // first curve 0.1 below the excavation
+  // Curve depths below the top of the wall. The first curve lies a tenth of
+  // the increment (0.25 / 10) below the excavation level; the other 0.1
+  // insets are the single-precision 0.100000001.
+  EXPECT_NEAR(curve_depth(lines[5]), 4.025, 1e-12);
   const std::regex fields(R"(^[ \d]{5} [ -]0\.\d{3}E[+-]\d\d [ -]0\.\d{3}E[+-]\d\d$)");
   for (int c = 0; c < 10; ++c) {
     const std::size_t head = 5 + 35 * static_cast<std::size_t>(c);
@@ -125,8 +128,8 @@ TEST(PyCurveSetAssembly, ReportsTheProfile) {
   EXPECT_NE(r.find("             4.0000     0.7000D+01"), std::string::npos);
   EXPECT_NE(r.find("            10.5000     0.9000D+01"), std::string::npos);
   EXPECT_NE(r.find("                     X, M     S, KN/ M**2      PHI,DEGREES      E50"), std::string::npos);
-  // Clay at the top: c = 15, no friction, E50 = 0.02; sand: no E50.
-  EXPECT_NE(r.find("                     4.00     0.1500D+02          0.000     0.2000D-01"), std::string::npos);
+  // Clay at the excavation level: c = 21.667, no friction, E50 = 0.02; sand: no E50.
+  EXPECT_NE(r.find("                     4.00     0.2167D+02          0.000     0.2000D-01"), std::string::npos);
   EXPECT_NE(r.find("                    10.50     0.0000D+00         32.000       -----"), std::string::npos);
   EXPECT_NE(r.find("REDUCTION FACTORS FOR CLOSELY-SPACED WALL ELEMENTS"), std::string::npos);
   EXPECT_NE(r.find("               4.00      0.80        1.00"), std::string::npos);
@@ -137,12 +140,13 @@ TEST(PyCurveSetAssembly, ReportsTheProfile) {
 TEST(PyCurveSetAssembly, OffsetFromTheExcavationPressureAndTheSoilStress) {
   ProblemState state = clay_over_sand();
   state.PAEXC = 30;
-  // First clay curve at X = 0.1: c = 15 + 10 * 0.1 / 2 = 15.5, b = 1.
-  // T1 = b SIGVP - 2 c b = 80 - 31 = 49; T2 = PAEXC / WRATIO - 2 c b = -1: POFF = 49.
+  // First clay curve at X = 0.025: c = 15 + 10 * 4.025 / 6 = 21.708, b = 1.
+  // T1 = b SIGVP - 2 c b = 80 - 43.417 = 36.583; T2 = PAEXC / WRATIO - 2 c b
+  // < 0: POFF = 36.583, written 0.366E+02.
   const Generated out = generate(state, 80);
   const std::vector<std::string> lines = lines_of(out.soildata);
-  EXPECT_EQ(lines[2], "    1 -0.490E+02  0.000E+00");
-  EXPECT_EQ(lines[19], "   18  0.490E+02  0.000E+00");
+  EXPECT_EQ(lines[2], "    1 -0.366E+02  0.000E+00");
+  EXPECT_EQ(lines[19], "   18  0.366E+02  0.000E+00");
 }
 
 TEST(PyCurveSetAssembly, UnknownSoilTypesAreSoftClayWithANote) {
@@ -165,7 +169,7 @@ TEST(PyCurveSetAssembly, RejectsDataItCannotGenerateFrom) {
       {"no resistance width", [](ProblemState& s) { s.wall.WP = 0; }, "(WP = 0.0000) MUST BE POSITIVE"},
       {"no pressure width", [](ProblemState& s) { s.wall.WA = 0; }, "(WA = 0.0000) MUST BE POSITIVE"},
       {"clay without E50", [](ProblemState& s) { s.layers[0].VTOP[3] = s.layers[0].VBOT[3] = 0; }, "E50 <= 0"},
-      {"sand without k", [](ProblemState& s) { s.layers[1].VTOP[4] = 0; }, "K <= 0"},
+      {"sand without k", [](ProblemState& s) { s.layers[1].VTOP[4] = s.layers[1].VBOT[4] = 0; }, "K <= 0"},
       {"modification depths decrease", [](ProblemState& s) { s.py_modifications = {{5, 1, 1}, {4, 1, 1}}; },
        "ERROR STOP -- STATIONS NOT IN ORDER"},
   };

@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "driver/run_stop.h"
+#include "model/run_stop.h"
 #include "pycurves/py_test_state.h"
 
 namespace keldor::engine {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/problem_state.h"
-#include "driver/run_analysis.h"
+#include "model/console.h"
+#include "model/problem_state.h"
 
 namespace keldor::engine::testing_support {
 

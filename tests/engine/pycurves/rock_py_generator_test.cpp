@@ -8,7 +8,7 @@
 
 #include <sstream>
 
-#include "driver/run_stop.h"
+#include "model/run_stop.h"
 #include "pycurves/py_curve_set_assembly.h"
 #include "pycurves/py_test_state.h"
 #include "support/temp_dir.h"
@@ -78,9 +78,9 @@ TEST(Rock, ReportHasItsOwnSideHeadingsAndTheFileItsOwnSpacing) {
   EXPECT_EQ(out.find("P-Multiplier"), std::string::npos);
   EXPECT_NE(out.find("                 DEPTH-EXCAVATION SIDE     DIAM        C\n"), std::string::npos);
   EXPECT_NE(out.find("                 DEPTH-BACKFILL SIDE       DIAM        C\n"), std::string::npos);
-  // First curve: XC = 0.1 in front, 4.1 behind; c = 10000.
-  EXPECT_NE(out.find("\n                              0.10          1.000   0.1E+05\n"), std::string::npos);
-  EXPECT_NE(out.find("\n                              4.10          1.000   0.1E+05\n"), std::string::npos);
+  // First curve: XC = 0.25 / 10 = 0.025 in front, 4.025 behind; c = 10000.
+  EXPECT_NE(out.find("\n                              0.03          1.000   0.1E+05\n"), std::string::npos);
+  EXPECT_NE(out.find("\n                              4.03          1.000   0.1E+05\n"), std::string::npos);
   // Point 2 in front: 0.5292 * 2e7 * 0.00016 = 1693.4 (D20.3).
   EXPECT_NE(out.find("            0.160D-03           0.169D+04\n"), std::string::npos);
   const std::string soildata = testing_support::read_file(dir / "SOILDATA");

@@ -17,6 +17,9 @@
 
 #include <cmath>
 
+#include "pycurves/py_profile_builder.h"
+#include "pycurves/py_test_state.h"
+
 namespace keldor::engine {
 namespace {
 
@@ -97,6 +100,17 @@ TEST(Sand, EquivalentDepthMatchesTheResistanceIntegral) {
   // a little earlier (3.77 m): within 0.1 m.
   EXPECT_NEAR(sand_equivalent_depth(1000, sand()), 3.8525, 0.1);
   EXPECT_LT(sand_equivalent_depth(1000, sand()), 3.8525);
+}
+
+// The modulus of subgrade reaction follows the layer's straight line to the
+// curve's depth: sand from the surface to 15 m with k 10000 -> 40000 kN/m3,
+// excavation at 3 m; a curve at X = 3 (6 m) takes 10000 + 30000 * 6 / 15.
+TEST(Sand, SubgradeModulusAtTheCurveDepth) {
+  SoilLayer layer = testing_support::layer(4, 15, 19, 0, 32, 0, 10000);
+  layer.VBOT[4] = 40000;
+  const PySoilProfile profile = build_py_soil_profile(testing_support::py_state(2, 40, 0.25, 3, 50, {layer}));
+  testing_support::LineConsole console;
+  EXPECT_NEAR(SandPyGenerator().soil_values(profile, 0, 3.0, console).k, 22000, 1e-8);
 }
 
 }  // namespace

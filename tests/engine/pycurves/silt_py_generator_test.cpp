@@ -17,7 +17,7 @@
 #include <numbers>
 #include <sstream>
 
-#include "driver/run_stop.h"
+#include "model/run_stop.h"
 #include "pycurves/py_curve_set_assembly.h"
 #include "pycurves/py_test_state.h"
 #include "support/temp_dir.h"
@@ -130,8 +130,9 @@ TEST(Silt, CurvesAreReportedAndWrittenWithTheirOwnSpacing) {
   const std::string out = text.str();
   EXPECT_NE(out.find("     DEPTH      DIAM      PHI  GAMMA AVG        A         B     Puc       Pu\xED\n"),
             std::string::npos);
-  // First curve, excavation side: ZGS 0.10, b 1.00, phi 28.0 deg.
-  EXPECT_NE(out.find("\n      0.10      1.00      28.0"), std::string::npos);
+  // First curve, excavation side: ZGS 0.025 (a tenth of the increment),
+  // b 1.00, phi 28.0 deg.
+  EXPECT_NE(out.find("\n      0.03      1.00      28.0"), std::string::npos);
   EXPECT_NE(out.find(" P-Multiplier = "), std::string::npos);
   EXPECT_EQ(out.find("nan"), std::string::npos);
 }

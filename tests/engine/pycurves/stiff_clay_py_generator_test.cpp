@@ -13,7 +13,7 @@
 
 #include <sstream>
 
-#include "driver/run_stop.h"
+#include "model/run_stop.h"
 #include "pycurves/py_test_state.h"
 #include "support/temp_dir.h"
 

@@ -18,7 +18,7 @@
 
 #include <sstream>
 
-#include "driver/run_stop.h"
+#include "model/run_stop.h"
 #include "pycurves/py_curve_set_assembly.h"
 #include "pycurves/py_test_state.h"
 #include "support/temp_dir.h"
@@ -135,7 +135,7 @@ TEST(WeakRock, BadRockDataStopsTheRun) {
   EXPECT_EQ(generate(socketed_wall(2000, -5)).stop,
             "ERROR -- THE WEAK ROCK OF P-Y LAYER 2 HAS AN RQD OF -5.0000 PER CENT;");
   ProblemState no_modulus = socketed_wall(2000, 50);
-  no_modulus.layers[1].VTOP[4] = 0;
+  no_modulus.layers[1].VTOP[4] = no_modulus.layers[1].VBOT[4] = 0;
   EXPECT_NE(generate(no_modulus).stop.find("(Eu <= 0)"), std::string::npos);
   ProblemState no_krm = socketed_wall(2000, 50);
   no_krm.layers[1].VTOP[3] = no_krm.layers[1].VBOT[3] = 0;

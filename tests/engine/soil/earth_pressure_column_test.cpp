@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/run_stop.h"
-#include "soil/single_precision.h"
+#include "model/run_stop.h"
 #include "soil_test_state.h"
+#include "text/single_precision.h"
 
 namespace keldor::engine {
 namespace {

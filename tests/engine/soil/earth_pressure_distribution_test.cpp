@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/run_stop.h"
+#include "model/run_stop.h"
 #include "soil/pressure_coefficients.h"
 #include "soil_test_state.h"
 
@@ -15,7 +15,7 @@ EarthPressureDistribution distribute(const ProblemState& state) {
   compute_pressure_coefficients(column, state.wall.BETA, state.wall.HWALL);
   const EarthPressureForces forces =
       compute_earth_pressure_forces(column, SingleSurcharge::from_record(state.surcharge), state.wall);
-  return triangular_distribution(column, forces, state.wall, state.surcharges);
+  return triangular_distribution(column, forces, state.wall, state.surcharges, state.geometry.H);
 }
 
 // Two sands (overburden test): one point per metre down to 6 m.
@@ -39,16 +39,6 @@ TEST(TriangularDistribution, TwoSandsWithWaterTable) {
   EXPECT_NEAR(d.SUMF, kTwoSandSUMF, 1e-3);
 }
 
-TEST(TriangularDistribution, ResultantUsesThePointSpacing) {
-  // One sand 0-2.5 m above an excavation at 2.5: 3 points at 0.8333 m
-  // spacing (2.5 rounds to 3). p = 18/3 z, a straight line, so the
-  // resultant is exact: 6 * 2.5^2 / 2 = 18.75.
-  const EarthPressureDistribution d = distribute(testing::si_state(2.5, 30, {testing::sand(10, 18, 30)}));
-  ASSERT_EQ(d.points.size(), 4u);
-  EXPECT_NEAR(d.points.back().EPDEPTH, 2.5, 1e-12);
-  EXPECT_NEAR(d.SUMF, 18.75, 1e-3);
-}
-
 TEST(TriangularDistribution, ResultantStartsFromTheSurfacePressure) {
   // QU = 30 on sand (Ka 1/3), excavation at 2 m: p = 10 + 6 z from the
   // surface point on; resultant 10*2 + 6*2^2/2 = 32.
@@ -57,6 +47,44 @@ TEST(TriangularDistribution, ResultantStartsFromTheSurfacePressure) {
   const EarthPressureDistribution d = distribute(state);
   EXPECT_NEAR(d.points[0].EPTOTAL, 10, 1e-4);
   EXPECT_NEAR(d.SUMF, 32, 1e-3);
+}
+
+TEST(TriangularDistribution, SampleSpacingIsOneLengthUnitOrTheIncrementWhenShorter) {
+  // One sand sublayer 0-2.5 above the excavation: points = 1 + nint(2.5 / s),
+  // s = min(1, H); the last point always lies at the excavation level.
+  struct Case {
+    double H;
+    std::size_t points;
+  };
+  for (const Case c : {Case{6, 4}, Case{1, 4}, Case{0.5, 6}, Case{0.25, 11}, Case{0.3, 9}}) {
+    ProblemState state = testing::si_state(2.5, 30, {testing::sand(10, 18, 30)});
+    state.geometry.H = c.H;
+    const EarthPressureDistribution d = distribute(state);
+    ASSERT_EQ(d.points.size(), c.points) << c.H;
+    EXPECT_NEAR(d.points[1].EPDEPTH, 2.5 / static_cast<double>(c.points - 1), 1e-12) << c.H;
+    EXPECT_NEAR(d.points.back().EPDEPTH, 2.5, 1e-12) << c.H;
+    EXPECT_NEAR(d.SUMF, 18.75, 1e-3) << c.H;  // 6 * 2.5^2 / 2, exact for a straight line
+  }
+}
+
+TEST(TriangularDistribution, ThinSublayerAboveTheExcavationStillReachesIt) {
+  // Sand (gamma 18, Ka 1/3), water table 0.4 m above a 5 m excavation, 1 m
+  // increments: the 0.4 m sublayer rounds to no sample but gets one, at 5 m:
+  //   sigma' = 18 * 4.6 + 8 * 0.4 = 86; p = 86 / 3 + 10 * 0.4 = 32.6667.
+  // With 0.25 m increments it gets two (0.4 / 0.25 = 1.6), at 4.8 and 5 m:
+  //   at 4.8: (82.8 + 8 * 0.2) / 3 + 10 * 0.2 = 30.1333.
+  ProblemState state = testing::si_state(5, 4.6, {testing::sand(10, 18, 30)});
+  const EarthPressureDistribution metre = distribute(state);
+  ASSERT_EQ(metre.points.size(), 7u);  // surface, 5 in 0-4.6, 1 in 4.6-5
+  EXPECT_NEAR(metre.points.back().EPDEPTH, 5, 1e-12);
+  EXPECT_NEAR(metre.points.back().EPTOTAL, 32.66667, 1e-4);
+
+  state.geometry.H = 0.25;
+  const EarthPressureDistribution quarter = distribute(state);
+  ASSERT_EQ(quarter.points.size(), 21u);  // surface, 18 in 0-4.6, 2 in 4.6-5
+  EXPECT_NEAR(quarter.points[19].EPDEPTH, 4.8, 1e-12);
+  EXPECT_NEAR(quarter.points[19].EPTOTAL, 30.13333, 1e-4);
+  EXPECT_NEAR(quarter.points[20].EPTOTAL, 32.66667, 1e-4);
 }
 
 TEST(TriangularDistribution, CrackedClayIsZeroDownToTheCrack) {

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "driver/run_stop.h"
+#include "model/run_stop.h"
 #include "soil_test_state.h"
 
 namespace keldor::engine {
@@ -64,6 +64,28 @@ TEST_F(EarthPressureGeneration, ReportSectionsOfAWorkedExample) {
   EXPECT_TRUE(notes_.str().empty());
   EXPECT_TRUE(fs::exists(scratch_ / "debug.dat"));
   EXPECT_EQ(fs::file_size(scratch_ / "debug.dat"), 0u);
+}
+
+// The column takes each layer's top values: the report warns once for each
+// layer above the excavation level (6 m) whose unit weight, cohesion or
+// friction angle changes with depth, and for no other.
+TEST_F(EarthPressureGeneration, WarnsOfLayersThatChangeWithDepthInTheRetainedSoil) {
+  SoilLayer clay = testing::clay(3, 18, 20);
+  clay.VBOT[1] = 30;  // cohesion grows: warned
+  SoilLayer steady = testing::clay(2, 18, 20);
+  steady.VBOT[3] = 0.01;  // E50 only: not used here
+  SoilLayer straddling = testing::sand(3, 19, 30);
+  straddling.VBOT[2] = 34;  // 5 to 8 m, across 6 m: warned
+  SoilLayer deep = testing::sand(6, 20, 34);
+  deep.VBOT[0] = 21;  // below the excavation: not warned
+  generate(testing::si_state(6, 20, {clay, steady, straddling, deep}));
+  const std::string report = report_text_.str();
+  const std::string warning = "     WARNING -- THE EARTH PRESSURE TAKES THE TOP VALUES OF SOIL LAYER ";
+  const std::string advice = " THROUGHOUT; SPLIT THE LAYER TO FOLLOW ITS CHANGE WITH DEPTH\n";
+  EXPECT_NE(report.find("\n\n" + warning + "1" + advice + warning + "3" + advice), std::string::npos) << report;
+  std::size_t count = 0;
+  for (auto at = report.find("WARNING"); at != std::string::npos; at = report.find("WARNING", at + 1)) ++count;
+  EXPECT_EQ(count, 2u);
 }
 
 TEST_F(EarthPressureGeneration, WritesTheDistributionFile) {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "driver/run_stop.h"
+#include "model/run_stop.h"
 #include "soil_test_state.h"
 
 namespace keldor::engine {

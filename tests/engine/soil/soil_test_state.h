@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/problem_state.h"
-#include "driver/run_analysis.h"
+#include "model/console.h"
+#include "model/problem_state.h"
 
 namespace keldor::engine::testing {
 
@@ -22,11 +22,12 @@ inline SoilLayer soil_layer(int KSOIL, double THICK, double GAMMA, double COH, d
 inline SoilLayer sand(double THICK, double GAMMA, double PHI) { return soil_layer(4, THICK, GAMMA, 0, PHI); }
 inline SoilLayer clay(double THICK, double GAMMA, double COH) { return soil_layer(1, THICK, GAMMA, COH, 0); }
 
-// An SI block with generated triangular earth pressure; the excavation-side
-// water table lies deep unless a test sets it.
+// An SI block with generated triangular earth pressure and 1 m increments;
+// the excavation-side water table lies deep unless a test sets it.
 inline ProblemState si_state(double HWALL, double DWB, std::vector<SoilLayer> layers) {
   ProblemState state;
   state.control.IUNITS = 2;
+  state.geometry.H = 1;
   state.control.KOUTPT = 2;
   state.wall.HWALL = HWALL;
   state.wall.WA = 1;

@@ -27,7 +27,8 @@ SolutionCounts solve(Wall& wall) { return solve_beam_column(wall.geometry, wall.
 // P·H³/(6EI) at station NI-1 to P·L·H²/(6EI) at the top, so
 //   Y(0) = P·L³/(3EI) + P·L·H²/(6EI) = P·L³/(3EI)·(1 + 1/(2·NI²)).
 // The half EI at the fixed station NI is what makes the fixed-end curvature
-// right: the station's equation is taken over by NI+1, which doubles M(NI).
+// right: the station's equation is taken over by NI+1. The moment reported
+// there is the wall's, with its full EI: the fixed-end moment P·L.
 TEST(BeamColumnSolver, CantileverWithTipLoadMatchesBeamTheory) {
   const double EI = 2.0e7, P = 1500.0;
   Wall wall(40, 6.0);
@@ -43,15 +44,16 @@ TEST(BeamColumnSolver, CantileverWithTipLoadMatchesBeamTheory) {
   EXPECT_DOUBLE_EQ(wall.Y[40], 0.0);
   EXPECT_NEAR(wall.Y[39], wall.Y[41], 1e-15);
 
-  // Moments M(j) = P·j·H and shear P inside the wall. The moment shown at
-  // the fixed station itself is half (its EI is half), so the shear next to
-  // it is left out.
+  // Moments M(j) = P·j·H from the free top to the fixed tip, where it is
+  // P·L; shear P and no net reaction inside the wall.
   const auto rows = derive_results(wall.geometry, wall.tables, wall.Y);
-  for (int j = 1; j < 39; ++j) {
+  for (int j = 0; j <= 40; ++j) {
     const ResultRow& row = rows[static_cast<std::size_t>(j + 1)];
     ASSERT_EQ(row.station, j);
     EXPECT_NEAR(row.moment, P * j * H, 1e-8 * P * L) << "station " << j;
+    if (j == 0 || j == 40) continue;
     EXPECT_NEAR(row.shear, P, 1e-8 * P) << "station " << j;
+    EXPECT_NEAR(row.net_reaction, 0.0, 1e-8 * P) << "station " << j;
   }
 }
 
@@ -137,11 +139,15 @@ TEST(BeamColumnSolver, SpecifiedDeflectionsAndSlopesMoveTheWallRigidly) {
 // Overlapping rows: KASE 3 at station 0 sets codes at -1, 0, 1; a KASE 1 row
 // at station 1 replaces the code there. Station 1 then takes the second
 // row's deflection (a running row counter would hand it the first row's).
+// The block reader rejects such a pair of rows; the solver is still held to
+// the codes it is given, so the second row's code is set here by hand.
 TEST(BeamColumnSolver, LaterOverlappingRowReplacesCodeAndValue) {
   Wall wall(10, 1.0);
   wall.uniform(wall.tables.EI, 1.0e3);
   wall.restrain(3, 0, 0.0, 0.0);
-  wall.restrain(1, 1, 0.05, 0.0);
+  wall.tables.restraints.push_back({1, 1, 0.05, 0.0});
+  wall.tables.KODE[1] = 2;
+  wall.tables.KROW[1] = 1;
   solve(wall);
   EXPECT_DOUBLE_EQ(wall.Y[0], 0.0);
   EXPECT_DOUBLE_EQ(wall.Y[1], 0.05);
@@ -187,12 +193,37 @@ TEST(BeamColumnSolver, ConcentratedCoupleMakesTheMomentJump) {
   for (int j = 0; j <= 30; ++j) EXPECT_NEAR(wall.Y[j], exact(j * H), 1e-10) << "station " << j;
 
   const auto rows = derive_results(wall.geometry, wall.tables, wall.Y);
-  for (int j = 0; j < 29; ++j) {  // the fixed station shows half its moment
+  for (int j = 0; j <= 30; ++j) {
     const ResultRow& row = rows[static_cast<std::size_t>(j + 1)];
     const double moment = j < c ? 0.0 : j == c ? Tcouple / 2 : Tcouple;
     EXPECT_NEAR(row.moment, moment, 1e-7) << "station " << j;
+    if (j == 30) continue;  // the fixed tip takes the reaction
     EXPECT_NEAR(row.shear, 0.0, 1e-7) << "station " << j;
     EXPECT_NEAR(row.net_reaction, 0.0, 1e-7) << "station " << j;
+  }
+}
+
+// A couple T at the free top of a cantilever fixed at the bottom: the wall
+// carries M = T at every station, the top and the fixed tip included, with
+// no shear and no reaction along it; y = T·(L-x)²/(2EI).
+TEST(BeamColumnSolver, CoupleAtTheFreeTopIsCarriedToTheTip) {
+  const double EI = 4.0e5, Tcouple = 100.0;
+  Wall wall(20, 0.5);
+  wall.uniform(wall.tables.EI, EI);
+  wall.tables.T[0] = Tcouple;
+  wall.tables.couples.push_back({0, Tcouple / (2 * wall.H())});
+  wall.restrain(3, 20, 0.0, 0.0);
+  solve(wall);
+
+  const double L = wall.length(), H = wall.H();
+  const auto rows = derive_results(wall.geometry, wall.tables, wall.Y);
+  for (int j = 0; j <= 20; ++j) {
+    const ResultRow& row = rows[static_cast<std::size_t>(j + 1)];
+    EXPECT_NEAR(wall.Y[j], Tcouple * (L - j * H) * (L - j * H) / (2 * EI), 1e-12) << "station " << j;
+    EXPECT_NEAR(row.moment, Tcouple, 1e-8) << "station " << j;
+    if (j == 20) continue;
+    EXPECT_NEAR(row.shear, 0.0, 1e-8) << "station " << j;
+    EXPECT_NEAR(row.net_reaction, 0.0, 1e-8) << "station " << j;
   }
 }
 

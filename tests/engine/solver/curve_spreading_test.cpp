@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "driver/run_stop.h"
+#include "model/run_stop.h"
 #include "wall_fixture.h"
 
 namespace keldor::engine {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/run_stop.h"
+#include "model/run_stop.h"
 
 namespace keldor::engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/run_stop.h"
+#include "model/run_stop.h"
 
 namespace keldor::engine {
 namespace {
@@ -115,37 +115,61 @@ TEST(BeyondTip, AnyNonZeroSumBelowTheTipStops) {
   EXPECT_THROW(check_data_beyond_tip(tables, 10), ReportedStop);
 }
 
-TEST(PressureTable, InterpolatedAtStationDepthsTimesH) {
-  // H = 2; table (0, 0), (5, 10), (9, 10). Stations 1..N with N = round(9/2)
-  // = 5 (4.5 rounds away from zero).
-  //   z=2: 0 + 10*2/5 = 4    -> Q = 8
-  //   z=4: 10*4/5 = 8        -> Q = 16
-  //   z=6: between (5,10) and (9,10) = 10 -> Q = 20
-  //   z=8: 10 -> 20;  z=10: below the table, keeps 10 -> 20
+StationTables pressure_loads(double H, const std::vector<PressurePoint>& points) {
   StationTables tables;
   tables.clear_loads(10);
   Geometry g;
   g.NI = 10;
-  g.H = 2.0;
-  apply_pressure_table(tables, g, {{0, 0}, {5, 10}, {9, 10}});
+  g.H = H;
+  apply_pressure_table(tables, g, points);
+  return tables;
+}
+
+TEST(PressureTable, InterpolatedAtStationDepthsTimesH) {
+  // H = 2; table (0, 0), (5, 10), (9, 10). Stations 0..N with N = round(9/2)
+  // = 5 (4.5 rounds away from zero).
+  //   z=0: 0, the table starts here -> half of 0
+  //   z=2: 0 + 10*2/5 = 4    -> Q = 8
+  //   z=4: 10*4/5 = 8        -> Q = 16
+  //   z=6: between (5,10) and (9,10) = 10 -> Q = 20
+  //   z=8: 10 -> 20 (its increment, 7 to 9, ends where the table ends)
+  //   z=10: below the table, keeps 10, but the table covers none of its
+  //         increment (9 to 11) -> Q = 0
+  // Sum 64 against the table's integral 25 + 40 = 65.
+  const StationTables tables = pressure_loads(2.0, {{0, 0}, {5, 10}, {9, 10}});
   EXPECT_DOUBLE_EQ(tables.Q[0], 0.0);
   EXPECT_DOUBLE_EQ(tables.Q[1], 8.0);
   EXPECT_DOUBLE_EQ(tables.Q[2], 16.0);
   EXPECT_DOUBLE_EQ(tables.Q[3], 20.0);
-  EXPECT_DOUBLE_EQ(tables.Q[5], 20.0);
+  EXPECT_DOUBLE_EQ(tables.Q[4], 20.0);
+  EXPECT_DOUBLE_EQ(tables.Q[5], 0.0);
   EXPECT_DOUBLE_EQ(tables.Q[6], 0.0);
 }
 
 TEST(PressureTable, NoPressureAboveTheFirstTabulatedDepth) {
-  StationTables tables;
-  tables.clear_loads(10);
-  Geometry g;
-  g.NI = 10;
-  g.H = 1.0;
-  apply_pressure_table(tables, g, {{2.5, 4}, {4, 10}});
+  // Stations 3 (z = 3, tributary 2.5..3.5) and 4 (the table's end, 3.5..4).
+  const StationTables tables = pressure_loads(1.0, {{2.5, 4}, {4, 10}});
   EXPECT_DOUBLE_EQ(tables.Q[2], 0.0);
   EXPECT_DOUBLE_EQ(tables.Q[3], 4.0 + 6.0 * 0.5 / 1.5);
-  EXPECT_DOUBLE_EQ(tables.Q[4], 10.0);
+  EXPECT_DOUBLE_EQ(tables.Q[4], 0.5 * 10.0);
+}
+
+TEST(PressureTable, EndStationsCarryHalfTheirIncrement) {
+  // Uniform 6 from 0 to 3 (H = 1): the trapezoidal rule, 3 + 6 + 6 + 3 = 18
+  // = 6 * 3. Ending between stations, at 3.4: station 3 carries 0.9 of its
+  // increment (2.5 to 3.4); at 3.6 station 4 carries 3.5 to 3.6.
+  const StationTables on_station = pressure_loads(1.0, {{0, 6}, {3, 6}});
+  const double expected[] = {3, 6, 6, 3, 0};
+  for (int j = 0; j <= 4; ++j) EXPECT_DOUBLE_EQ(on_station.Q[j], expected[j]) << j;
+
+  const StationTables continues_past = pressure_loads(1.0, {{0, 6}, {3.4, 6}});
+  EXPECT_DOUBLE_EQ(continues_past.Q[2], 6.0);
+  EXPECT_NEAR(continues_past.Q[3], 0.9 * 6, 1e-12);
+  EXPECT_DOUBLE_EQ(continues_past.Q[4], 0.0);
+
+  const StationTables ends_below = pressure_loads(1.0, {{0, 6}, {3.6, 6}});
+  EXPECT_DOUBLE_EQ(ends_below.Q[3], 6.0);
+  EXPECT_NEAR(ends_below.Q[4], 0.1 * 6, 1e-12);
 }
 
 }  // namespace

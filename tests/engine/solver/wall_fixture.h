@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "driver/problem_state.h"
+#include "model/problem_state.h"
+#include "solver/station_table_builder.h"
 
 namespace keldor::engine::test {
 
@@ -32,20 +33,10 @@ struct Wall {
     for (int j = 0; j <= NI(); ++j) table[j] = (j == 0 || j == NI()) ? 0.5 * value : value;
   }
 
-  // The codes of a restraint row, as the data-file reader sets them.
+  // Adds a restraint row and sets the codes of all rows, as a block does.
   void restrain(int KASE, int STA, double YSPEC, double SSPEC) {
-    const int row = static_cast<int>(tables.restraints.size());
     tables.restraints.push_back({KASE, STA, YSPEC, SSPEC});
-    auto set = [&](int station, int code) {
-      tables.KODE[station] = code;
-      tables.KROW[station] = row;
-    };
-    if (KASE == 1) set(STA, 2);
-    if (KASE >= 2) {
-      set(STA - 1, 3);
-      set(STA + 1, 5);
-    }
-    if (KASE == 3) set(STA, 4);
+    apply_restraint_codes(tables, tables.restraints, NI());
   }
 };
 

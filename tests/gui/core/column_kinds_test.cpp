@@ -2,30 +2,33 @@
 
 #include <string>
 
-#include "column_type_registry.h"
-#include "enum_column.h"
-#include "float_column.h"
-#include "grid_table.h"
-#include "int_column.h"
-#include "stream_error.h"
-#include "string_column.h"
-#include "table_column.h"
-#include "value_stream.h"
+#include "tables/column_type_registry.h"
+#include "tables/enum_column.h"
+#include "tables/float_column.h"
+#include "tables/grid_table.h"
+#include "tables/int_column.h"
+#include "text/stream_error.h"
+#include "tables/string_column.h"
+#include "tables/table_column.h"
+#include "tables/table_set.h"
+#include "text/value_stream.h"
 
 namespace keldor::gui {
 namespace {
 
 TEST(ColumnTypes, CodesBothWaysAndEmptyCheck) {
-  TGridTable table;
-  EXPECT_EQ(GridColumnTypes().CodeOf(TEnumColumn(&table)), 0);
-  EXPECT_EQ(GridColumnTypes().CodeOf(TIntColumn(&table)), 1);
-  EXPECT_EQ(GridColumnTypes().CodeOf(TFloatColumn(&table)), 2);
-  EXPECT_EQ(GridColumnTypes().CodeOf(TTableColumn(&table)), 3);
-  EXPECT_EQ(GridColumnTypes().CodeOf(TStringColumn(&table)), 4);
-  EXPECT_EQ(GridColumnTypes().ReaderOf(5), nullptr);
+  TTableSet set;
+  TGridTable table(set.Grid());
+  const TColumnTypeRegistry& kinds = set.Grid().column_types;
+  EXPECT_EQ(kinds.CodeOf(TEnumColumn(&table)), 0);
+  EXPECT_EQ(kinds.CodeOf(TIntColumn(&table)), 1);
+  EXPECT_EQ(kinds.CodeOf(TFloatColumn(&table)), 2);
+  EXPECT_EQ(kinds.CodeOf(TTableColumn(&table)), 3);
+  EXPECT_EQ(kinds.CodeOf(TStringColumn(&table)), 4);
+  EXPECT_EQ(kinds.ReaderOf(5), nullptr);
 
   TColumnTypeRegistry registry;
-  registry.RegisterStandardKinds();
+  RegisterStandardColumnKinds(registry);
   registry.Unregister(2);
   EXPECT_EQ(registry.CodeOf(TFloatColumn(&table)), -1);  // written as -1
   try {
@@ -40,7 +43,8 @@ TEST(ColumnTypes, CodesBothWaysAndEmptyCheck) {
 
 // With 96 pixels per inch and 7 pixels per character.
 TEST(ColumnTypes, PreferredWidthsHaveKindMinimums) {
-  TGridTable table;
+  TTableSet set;
+  TGridTable table(set.Grid());
   TValueReader reader(
       "5 1 ('N') True False 0 0 9 2 ('A long caption line') True False False 'FLOATCOLUMN2' 'L2' 0.0"
       " 0 ('K') True False ('a') 3 ('S') True False 'FLEXCOLUMN2' (-1) 4 ('T') True False '' 2.5");

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "problem_harness.h"
-#include "result_graphs.h"
+#include "results/result_graphs.h"
 
 namespace keldor::gui {
 namespace {

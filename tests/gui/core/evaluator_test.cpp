@@ -1,11 +1,11 @@
-#include "evaluator.h"
+#include "text/evaluator.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "validation_error.h"
+#include "text/validation_error.h"
 
 namespace keldor::gui {
 namespace {

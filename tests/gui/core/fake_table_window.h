@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "grid_table.h"
-#include "table_window.h"
+#include "tables/grid_table.h"
+#include "toolkit/table_window.h"
 
 namespace keldor::gui::testing_support {
 

@@ -1,4 +1,4 @@
-#include "general_format.h"
+#include "text/general_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "graph_plot.h"
+#include "results/graph_plot.h"
 
 #include <gtest/gtest.h>
 
-#include "axis_scale.h"
+#include "results/axis_scale.h"
 
 namespace keldor::gui {
 namespace {

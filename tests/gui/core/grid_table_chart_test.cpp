@@ -1,12 +1,12 @@
-#include "grid_table_chart.h"
+#include "tables/grid_table_chart.h"
 
 #include <gtest/gtest.h>
 
-#include "in_out_error.h"
-#include "main_window_tables.h"
-#include "table_registry.h"
-#include "table_values_import.h"
-#include "value_stream.h"
+#include "text/in_out_error.h"
+#include "tables/main_window_tables.h"
+#include "tables/table_registry.h"
+#include "tables/table_values_import.h"
+#include "text/value_stream.h"
 
 namespace keldor::gui {
 namespace {
@@ -110,7 +110,7 @@ TEST(ChartTable, SixSlotUnitsAndColRoundTrip) {
   EXPECT_EQ(rows2.Column(1).CaptionLine(0), "Flexural rigidity (kN-m^2)  ");
   TValueWriter writer;
   rows2.WriteCol(writer);
-  TGridTableChart copy;
+  TGridTableChart copy(tables.Set().Chart());
   TValueReader reader(writer.Text());
   copy.ReadCol(reader);
   EXPECT_TRUE(copy.GraphicParameters().ShowChart);

@@ -1,21 +1,22 @@
-#include "grid_table.h"
+#include "tables/grid_table.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "enum_column.h"
+#include "tables/enum_column.h"
 #include "fake_table_window.h"
-#include "float_column.h"
-#include "int_column.h"
-#include "main_window_tables.h"
-#include "stream_error.h"
-#include "table_column.h"
-#include "table_definitions_reader.h"
-#include "table_error.h"
-#include "table_registry.h"
-#include "validation_error.h"
-#include "value_stream.h"
+#include "tables/float_column.h"
+#include "tables/int_column.h"
+#include "tables/main_window_tables.h"
+#include "text/stream_error.h"
+#include "tables/table_column.h"
+#include "tables/table_definitions_reader.h"
+#include "tables/table_error.h"
+#include "tables/table_registry.h"
+#include "tables/table_set.h"
+#include "text/validation_error.h"
+#include "text/value_stream.h"
 
 namespace keldor::gui {
 namespace {
@@ -23,11 +24,25 @@ namespace {
 using testing_support::FakeTableWindow;
 using testing_support::FakeWindowOpener;
 
-std::unique_ptr<TGridTable> TableWithColumns(const std::string& col) {
-  auto table = std::make_unique<TGridTable>();
+std::unique_ptr<TGridTable> TableWithColumns(TTableSet& set, const std::string& col) {
+  auto table = std::make_unique<TGridTable>(set.Grid());
   TValueReader reader(col);
   table->ReadCol(reader);
   return table;
+}
+
+// A table in a table set of its own; the table goes before its set.
+struct OwnedTable {
+  std::unique_ptr<TTableSet> set = std::make_unique<TTableSet>();
+  std::unique_ptr<TGridTable> table;
+  TGridTable* operator->() const { return table.get(); }
+  TGridTable& operator*() const { return *table; }
+};
+
+OwnedTable TableWithColumns(const std::string& col) {
+  OwnedTable owned;
+  owned.table = TableWithColumns(*owned.set, col);
+  return owned;
 }
 
 std::string ColError(const std::string& col) {
@@ -49,12 +64,20 @@ std::string ValidationText(Action action) {
   return "accepted";
 }
 
-// Opening a window through the registry's opener, as the Qt layer will.
+// Opening a window through the table set's opener, as the Qt layer will.
+FakeWindowOpener& InstallOpener(TTableSet& set) {
+  auto owned = std::make_unique<FakeWindowOpener>();
+  FakeWindowOpener& installed = *owned;
+  set.SetWindowOpener(std::move(owned));
+  return installed;
+}
+
 class WithWindows : public ::testing::Test {
  protected:
-  void SetUp() override { GridTableRegistry().SetWindowOpener(&opener); }
-  void TearDown() override { GridTableRegistry().SetWindowOpener(nullptr); }
-  FakeWindowOpener opener;
+  std::unique_ptr<TGridTable> TableWithColumns(const std::string& col) { return gui::TableWithColumns(set, col); }
+
+  TTableSet set;
+  FakeWindowOpener& opener = InstallOpener(set);
 };
 
 TEST(GridTable, UnitsSwitchConvertsAndRelabelsRealColumns) {
@@ -199,8 +222,9 @@ TEST(GridTable, RowGroupsAddInsertDeleteAndShareValues) {
 }
 
 TEST(GridTable, SettingIdentifierSwapsWithItsHolder) {
-  TGridTable a;
-  TGridTable b;
+  TTableSet set;
+  TGridTable a(set.Grid());
+  TGridTable b(set.Grid());
   a.SetIdentifier(5000);
   b.SetIdentifier(5001);
   a.SetIdentifier(5001);
@@ -208,14 +232,15 @@ TEST(GridTable, SettingIdentifierSwapsWithItsHolder) {
   EXPECT_EQ(b.Identifier(), 5000);
   a.SetIdentifier(-3);
   EXPECT_EQ(a.Identifier(), 5001);
-  EXPECT_EQ(GridTableRegistry().FindByIdentifier(5000), &b);
-  TGridTable c;  // a new table never takes an identifier already held
+  EXPECT_EQ(set.Grid().tables.FindByIdentifier(5000), &b);
+  TGridTable c(set.Grid());  // a new table never takes an identifier already held
   EXPECT_NE(c.Identifier(), 5000);
   EXPECT_NE(c.Identifier(), 5001);
 }
 
 TEST(GridTable, MinRowsMustBePositiveExceptWhileLoading) {
-  TGridTable table;
+  TTableSet set;
+  TGridTable table(set.Grid());
   try {
     table.SetMinRows(0);
     FAIL();
@@ -281,7 +306,7 @@ TEST(ColStream, OlderSubTableFormGivesTemplatesPerItem) {
   EXPECT_EQ(templates[2]->value, 3);
   EXPECT_FALSE(templates[2]->by_position);
 
-  auto hardwired = std::make_unique<TGridTable>();
+  auto hardwired = std::make_unique<TGridTable>(by_item.set->Grid());
   hardwired->SetHardwiredButton(true);
   TValueReader reader("2 0 ('K') True False ('a' 'b') 3 ('S') True False 'FLEXCOLUMN' 9");
   hardwired->ReadCol(reader);
@@ -300,9 +325,10 @@ TEST(GridTable, TemplateListsFollowThePickListItems) {
   EXPECT_FALSE(sub_tables.Templates()[2].has_value());
 }
 
-class SoilLayers : public WithWindows {
+class SoilLayers : public ::testing::Test {
  protected:
   TMainWindowTables tables;
+  FakeWindowOpener& opener = InstallOpener(tables.Set());
   TGridTable& soil = tables.Table("NewSoil");
   TGridTable* Layer(int row) { return soil.Cell(2, row).AsTable(); }
 };

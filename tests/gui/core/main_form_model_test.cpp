@@ -1,14 +1,15 @@
 // File commands, recent files, settings and stage commands of the main window model.
-#include "main_form_model.h"
+#include "commands/main_form_model.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
-#include "grid_table.h"
+#include "tables/grid_table.h"
 #include "problem_harness.h"
-#include "settings_store.h"
-#include "staged_files.h"
+#include "toolkit/settings_store.h"
+#include "problem/staged_files.h"
 
 namespace keldor::gui {
 namespace {
@@ -38,7 +39,9 @@ struct Model {
   ScriptedPrompt prompt;
   MapSettings settings;
   TMainFormModel model{prompt, settings};
-  TProgramData& Data() { return model.Data(); }
+  const TProgramData& Data() { return *model.Problem(); }
+  // A dialog's edit of the problem.
+  void Edit(const std::function<void(TProgramData&)>& edit) { model.Problem().Edit({}, edit); }
   TGridTable& Table(const char* name) { return model.Tables().Table(name); }
   std::string File(const std::string& name) { return folder.File(name); }
 };
@@ -55,7 +58,7 @@ TEST(FileCommands, CancelledSaveAsOfANewProblemStopsNew) {
   m.model.Modified().SetModified(true);
   m.prompt.yes_no_cancel = {TAnswer::Yes};
   m.prompt.files_to_save = {std::nullopt};
-  m.Data().Title = "Edited";
+  m.Edit([&](TProgramData& d) { d.Title = "Edited"; });
   m.model.FileNewClick();
   EXPECT_EQ(m.prompt.questions, std::vector<std::string>{"Do you want to save any changes?"});
   EXPECT_EQ(m.Data().Title, "Edited");  // New did nothing
@@ -110,7 +113,7 @@ TEST(FileCommands, AllFilesFilterReadsTheOldestLayoutAndPlotsAreLoaded) {
 
 TEST(FileCommands, WriteErrorsAreShownAndKeepTheProblemModified) {
   Model m;
-  m.Data().FileName = m.File("no-such-folder/w.kd4d");
+  m.Edit([&](TProgramData& d) { d.FileName = m.File("no-such-folder/w.kd4d"); });
   m.model.Modified().SetModified(true);
   m.model.FileSaveClick();
   ASSERT_EQ(m.prompt.messages.size(), 1u);
@@ -142,8 +145,8 @@ TEST(RecentFiles, MovesAndSettings) {
 
 TEST(StageCommands, StagingOnWritesEveryStageAndStartsAtStageOne) {
   Model m;
-  m.Data().FileName = m.File("s.kd4d");
-  m.Data().EarthPressureOption = 3;
+  m.Edit([&](TProgramData& d) { d.FileName = m.File("s.kd4d"); });
+  m.Edit([&](TProgramData& d) { d.EarthPressureOption = 3; });
   m.model.ApplyStageCount(3);
   EXPECT_EQ(m.model.StatusText(), "Construction Stage Number: 1");
   EXPECT_TRUE(m.model.StageMenuVisible());
@@ -168,7 +171,7 @@ TEST(StageCommands, StagingOnWritesEveryStageAndStartsAtStageOne) {
 
 TEST(StageCommands, StagesKeepTheirOwnDataAndSaveAssemblesThem) {
   Model m;
-  m.Data().FileName = m.File("s.kd4d");
+  m.Edit([&](TProgramData& d) { d.FileName = m.File("s.kd4d"); });
   m.model.ApplyStageCount(2);
   m.Table("NewSoil").Cell(1, 0).SetFloat(11);  // stage 1
   m.model.SelectStage(2);
@@ -194,7 +197,7 @@ TEST(StageCommands, StagesKeepTheirOwnDataAndSaveAssemblesThem) {
 
 TEST(StageCommands, CopyPreviousStageAndReducingTheCount) {
   Model m;
-  m.Data().FileName = m.File("s.kd4d");
+  m.Edit([&](TProgramData& d) { d.FileName = m.File("s.kd4d"); });
   m.model.ApplyStageCount(4);
   m.model.SelectStage(2);
   m.Table("NewSoil").Cell(1, 0).SetFloat(5);
@@ -221,7 +224,7 @@ TEST(StageCommands, CopyPreviousStageAndReducingTheCount) {
 
 TEST(StageCommands, LongTermAndStagingExcludeEachOther) {
   Model m;
-  m.Data().FileName = m.File("s.kd4d");
+  m.Edit([&](TProgramData& d) { d.FileName = m.File("s.kd4d"); });
   m.model.OptionsLongClick();
   EXPECT_TRUE(m.Data().LongTerm);
   EXPECT_FALSE(m.model.StagedOptionsEnabled());

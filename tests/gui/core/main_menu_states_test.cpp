@@ -1,11 +1,11 @@
-#include "main_menu_states.h"
+#include "commands/main_menu_states.h"
 
 #include <gtest/gtest.h>
 
 #include "fake_table_window.h"
-#include "main_window_table_texts.h"
+#include "tables/main_window_table_texts.h"
 #include "problem_harness.h"
-#include "result_graphs.h"
+#include "results/result_graphs.h"
 
 namespace keldor::gui {
 namespace {

@@ -1,17 +1,17 @@
-#include "main_window_tables.h"
+#include "tables/main_window_tables.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "enum_column.h"
-#include "float_column.h"
-#include "grid_table_chart.h"
-#include "int_column.h"
-#include "stream_error.h"
-#include "table_column.h"
-#include "table_error.h"
+#include "tables/enum_column.h"
+#include "tables/float_column.h"
+#include "tables/grid_table_chart.h"
+#include "tables/int_column.h"
+#include "text/stream_error.h"
+#include "tables/table_column.h"
+#include "tables/table_error.h"
 
 namespace keldor::gui {
 namespace {

@@ -1,8 +1,8 @@
-#include "numeric_entry.h"
+#include "tables/numeric_entry.h"
 
 #include <gtest/gtest.h>
 
-#include "dialog_conversions.h"
+#include "problem/dialog_conversions.h"
 
 namespace keldor::gui {
 namespace {

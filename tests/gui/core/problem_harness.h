@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "grid_table.h"
-#include "main_window_tables.h"
-#include "modified_state.h"
-#include "program_data.h"
+#include "tables/grid_table.h"
+#include "tables/main_window_tables.h"
+#include "problem/modified_state.h"
+#include "problem/program_data.h"
 #include "scripted_prompt.h"
 
 namespace keldor::gui::testing_support {

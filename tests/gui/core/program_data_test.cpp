@@ -1,8 +1,8 @@
-#include "program_data.h"
+#include "problem/program_data.h"
 
 #include <gtest/gtest.h>
 
-#include "general_format.h"
+#include "text/general_format.h"
 #include "problem_harness.h"
 
 namespace keldor::gui {

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "atomic_file.h"
-#include "grid_table.h"
+#include "text/atomic_file.h"
+#include "tables/grid_table.h"
 #include "problem_harness.h"
 
 namespace keldor::gui {

@@ -1,11 +1,11 @@
 // Loading plot-data files into the result graphs.
-#include "result_graphs.h"
+#include "results/result_graphs.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "grid_table.h"
+#include "tables/grid_table.h"
 #include "problem_harness.h"
 
 namespace keldor::gui {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "prompt.h"
+#include "toolkit/prompt.h"
 
 namespace keldor::gui::testing_support {
 

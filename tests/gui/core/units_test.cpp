@@ -1,4 +1,4 @@
-#include "units.h"
+#include "tables/units.h"
 
 #include <gtest/gtest.h>
 

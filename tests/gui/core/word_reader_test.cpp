@@ -1,11 +1,11 @@
-#include "word_reader.h"
+#include "text/word_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <string>
 
-#include "in_out_error.h"
+#include "text/in_out_error.h"
 
 namespace keldor::gui {
 namespace {

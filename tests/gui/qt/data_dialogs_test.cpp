@@ -83,7 +83,7 @@ class DataDialogsTest : public QObject {
 
   void clearingApplyConcentratedLoadsClosesItsTableWindow() {
     MainWindowFixture f;
-    f.data().ConcentratedLoads = true;
+    f.edit(keldor::gui::TProblemChange::Options, [](auto& data) { data.ConcentratedLoads = true; });
     auto* loads = static_cast<keldor::qt::SwitchDialog*>(show(f, DataDialogKind::ConcentratedLoads));
     QVERIFY(loads->checkBox().isChecked());
     QTest::mouseClick(&loads->editButton(), Qt::LeftButton);

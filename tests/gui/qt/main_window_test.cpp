@@ -144,9 +144,8 @@ class MainWindowTest : public QObject {
     QVERIFY(!f.window->command("StageMenuAction")->isVisible());
     QVERIFY(!f.window->command("SpeedButton14")->isVisible());
     QCOMPARE(f.window->statusText(), QString());
-    f.data().FileName = f.folder.File("staged.kd4d");
-    f.model().ApplyStageCount(3);
-    f.window->refreshWindow();
+    f.edit(keldor::gui::TProblemChange::Title, [&](auto& data) { data.FileName = f.folder.File("staged.kd4d"); });
+    f.model().ApplyStageCount(3);  // the core's command: the window hears of it
     QVERIFY(f.window->command("StageMenuAction")->isVisible());
     QVERIFY(f.window->command("SpeedButton16")->isVisible());
     QVERIFY(f.window->command("SpeedButton14")->isChecked());
@@ -154,6 +153,24 @@ class MainWindowTest : public QObject {
     f.window->command("SpeedButton15")->trigger();
     QCOMPARE(f.window->statusText(), QString("Construction Stage Number: 2"));
     Grab(*f.window, "main_window_staged");
+  }
+
+  // A stage switch replaces the problem's values: an open dialog shows the
+  // stage it switched to, not what it read before.
+  void openDialogShowsTheStageSwitchedTo() {
+    MainWindowFixture f;
+    f.edit(keldor::gui::TProblemChange::Title, [&](auto& data) { data.FileName = f.folder.File("staged.kd4d"); });
+    f.model().ApplyStageCount(2);
+    auto* properties = static_cast<DataDialog*>(f.window->showDialog(DataDialogKind::Properties));
+    TypeIntoField(properties, "DeFH", "20");
+    f.window->command("SpeedButton15")->trigger();  // stores the dialog into stage 1 first
+    QCOMPARE(f.data().CurrentStage, 2);
+    QCOMPARE(f.data().FreeHeight, 0.0);
+    QCOMPARE(properties->field("DeFH")->number(), 0.0);
+    f.window->command("SpeedButton14")->trigger();
+    QCOMPARE(f.data().FreeHeight, 240.0);
+    QCOMPARE(properties->field("DeFH")->number(), 20.0);
+    QVERIFY(f.prompt.messages.empty());
   }
 
   void startsWithTheFileNamedOnTheCommandLine() {
@@ -170,7 +187,7 @@ class MainWindowTest : public QObject {
 
   void ctrlSAndTheSaveButtonStoreTheActiveDialogFirst() {
     MainWindowFixture f;
-    f.data().FileName = f.folder.File("wall.kd4d");
+    f.edit(keldor::gui::TProblemChange::Title, [&](auto& data) { data.FileName = f.folder.File("wall.kd4d"); });
     auto* properties = static_cast<DataDialog*>(f.window->showDialog(DataDialogKind::Properties));
     TypeIntoField(properties, "DeFH", "20");
     QTest::keyClick(properties->field("DeFH"), Qt::Key_S, Qt::ControlModifier);

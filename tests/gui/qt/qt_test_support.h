@@ -10,16 +10,17 @@
 #include <QTest>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 
-#include "grid_table.h"
-#include "main_form_model.h"
+#include "tables/grid_table.h"
+#include "commands/main_form_model.h"
 #include "main_window.h"
 #include "main_window_binding.h"
 #include "problem_harness.h"
 #include "scripted_prompt.h"
-#include "settings_store.h"
+#include "toolkit/settings_store.h"
 
 namespace keldor::qt::testing {
 
@@ -60,7 +61,11 @@ struct MainWindowFixture {
     (void)QTest::qWaitForWindowExposed(window.get());
   }
   keldor::gui::TMainFormModel& model() { return window->binding().coreModel(); }
-  keldor::gui::TProgramData& data() { return model().Data(); }
+  const keldor::gui::TProgramData& data() { return *model().Problem(); }
+  // Changes the problem as a command would, telling the window `changes`.
+  void edit(keldor::gui::TProblemChanges changes, const std::function<void(keldor::gui::TProgramData&)>& fields) {
+    model().Problem().Edit(changes, fields);
+  }
   keldor::gui::TGridTable& table(const char* name) { return model().Tables().Table(name); }
   QMdiSubWindow* active() { return window->mdiArea().activeSubWindow(); }
   template <typename Widget>

@@ -7,13 +7,14 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
-#include "column.h"
+#include "tables/column.h"
 #include "grid_table_model.h"
 #include "grid_view.h"
-#include "main_window_tables.h"
+#include "tables/main_window_tables.h"
 #include "qt_test_support.h"
 #include "table_form.h"
 
@@ -104,6 +105,50 @@ class TableWindowTest : public QObject {
     QCOMPARE(table.RowCount(), 3);
     QCOMPARE(table.Column(1).AsFloat(2), 7.0);
     QVERIFY(form->deleteButton().isEnabled());
+  }
+
+  // Rows and cells changed by the core (a file, a command) reach an open
+  // window as the item model's row and data signals, never as a reset.
+  void coreChangesReachAnOpenWindowWithoutAReset() {
+    MainWindowFixture f;
+    TTableForm* form = open(f, "PileSect");
+    QAbstractItemModel& model = *form->grid().model();
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy headers(&model, &QAbstractItemModel::headerDataChanged);
+    keldor::gui::TGridTable& table = f.table("PileSect");
+    const int rows = table.RowCount();
+
+    table.AddGroup();
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted[0][1].toInt(), rows);
+    QCOMPARE(inserted[0][2].toInt(), rows);
+    QCOMPARE(model.rowCount(), rows + 1);
+
+    changed.clear();
+    table.Column(1).SetInteger(rows, 48);
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(changed.last()[0].toModelIndex(), model.index(rows, 1));
+    QCOMPARE(model.data(model.index(rows, 1)).toString(), QString("48"));
+
+    table.InsertGroup(0);
+    QCOMPARE(inserted.size(), 2);
+    QCOMPARE(inserted[1][1].toInt(), 0);
+    QCOMPARE(model.data(model.index(rows + 1, 1)).toString(), QString("48"));
+    table.DeleteGroup(0);
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed[0][1].toInt(), 0);
+    QCOMPARE(removed[0][2].toInt(), 0);
+    QCOMPARE(model.rowCount(), rows + 1);
+
+    const QString english = model.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString();
+    f.window->binding().setUnits(2);
+    QCOMPARE(headers.size(), 1);
+    QVERIFY(model.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString() != english);
+    QCOMPARE(resets.size(), 0);
+    QVERIFY(f.prompt.messages.empty());
   }
 
   void fixedRowCountShowsNoRowButtonsAndFullTableDisablesAdding() {
