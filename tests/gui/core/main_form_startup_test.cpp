@@ -4,22 +4,16 @@
 #include <filesystem>
 
 #include "commands/main_form_model.h"
+#include "map_settings.h"
 #include "problem_harness.h"
-#include "toolkit/settings_store.h"
 
 namespace keldor::gui {
 namespace {
 
-class NoSettings : public TSettingsStore {
- public:
-  std::optional<std::string> Read(const std::string&, const std::string&) override { return std::nullopt; }
-  void Write(const std::string&, const std::string&, const std::string&) override {}
-};
-
 struct StartupModel {
   testing_support::ScratchFolder folder;
   testing_support::ScriptedPrompt prompt;
-  NoSettings settings;
+  testing_support::MapSettings settings;
   TMainFormModel model{prompt, settings};
 };
 

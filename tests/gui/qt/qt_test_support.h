@@ -18,6 +18,7 @@
 #include "commands/main_form_model.h"
 #include "main_window.h"
 #include "main_window_binding.h"
+#include "map_settings.h"
 #include "problem_harness.h"
 #include "scripted_prompt.h"
 #include "toolkit/settings_store.h"
@@ -27,18 +28,7 @@ namespace keldor::qt::testing {
 using keldor::gui::testing_support::ScratchFolder;
 using keldor::gui::testing_support::ScriptedPrompt;
 
-class MapSettings : public keldor::gui::TSettingsStore {
- public:
-  std::optional<std::string> Read(const std::string& key, const std::string& name) override {
-    const auto found = values.find(key + "/" + name);
-    if (found == values.end()) return std::nullopt;
-    return found->second;
-  }
-  void Write(const std::string& key, const std::string& name, const std::string& value) override {
-    values[key + "/" + name] = value;
-  }
-  std::map<std::string, std::string> values;
-};
+using keldor::gui::testing_support::MapSettings;
 
 // Saves a picture of the widget as <name>.png in the screenshot folder.
 inline void Grab(QWidget& widget, const QString& name) {
