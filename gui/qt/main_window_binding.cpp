@@ -1,9 +1,9 @@
 #include "main_window_binding.h"
 
-#include "tables/grid_table.h"
-#include "toolkit/prompt.h"
 #include "grid_table_model.h"
+#include "tables/grid_table.h"
 #include "tables/main_window_table_texts.h"
+#include "toolkit/prompt.h"
 #include "toolkit/table_window.h"
 
 namespace keldor::qt {

@@ -12,8 +12,8 @@
 #include <functional>
 #include <memory>
 
-#include "commands/main_menu_states.h"
 #include "commands/main_form_model.h"
+#include "commands/main_menu_states.h"
 #include "problem_binding.h"
 
 namespace keldor::gui {

@@ -1,8 +1,8 @@
 #include "problem_binding.h"
 
-#include "problem/dialog_conversions.h"
 #include "commands/main_form_model.h"
 #include "commands/main_menu_states.h"
+#include "problem/dialog_conversions.h"
 
 namespace keldor::qt {
 
