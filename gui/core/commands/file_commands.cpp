@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "commands/main_form_model.h"
+#include "commands/main_menu_states.h"
 #include "toolkit/prompt.h"
 #include "problem/staged_files.h"
 
@@ -13,10 +14,6 @@ bool HasOlderExtension(const std::string& file_name) {
   std::string extension = std::filesystem::path(file_name).extension().string();
   for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return extension == ".kdd";
-}
-
-std::string WithExtension(const std::string& file_name, const char* extension) {
-  return std::filesystem::path(file_name).replace_extension(extension).string();
 }
 
 std::vector<TFileFilter> DataFileFilters() {
@@ -72,7 +69,7 @@ void TMainFormModel::ReadProblem(const std::string& file_name, TFileLayout layou
   problem_.Free();
   problem_.Replace(TProgramData::CreateFromFile(context_, file_name, layout));
   RefreshCaption();
-  const std::string plot_file = WithExtension(file_name, ".kd4p");
+  const std::string plot_file = DerivedFileName(file_name, ".kd4p");
   if (FileExists(plot_file)) LoadPlotFile(plot_file);
   ShowStageStatus();
 }
@@ -114,7 +111,7 @@ bool TMainFormModel::SaveAs() {
     Current().PreviousFileName = Current().FileName;
   }
   const std::string proposed =
-      HasOlderExtension(Current().FileName) ? WithExtension(Current().FileName, ".kd4d") : Current().FileName;
+      HasOlderExtension(Current().FileName) ? DerivedFileName(Current().FileName, ".kd4d") : Current().FileName;
   TFileDialogRequest request{"Save " + DisplayName(proposed) + " As", proposed, DataFileFilters(), ".kdd"};
   const auto chosen = prompt_.ChooseFileToSave(request);
   if (!chosen) return false;
@@ -122,7 +119,7 @@ bool TMainFormModel::SaveAs() {
   // extension would make it read as an older layout later.
   std::string name = chosen->file_name;
   if (std::filesystem::path(name).extension().empty() || HasOlderExtension(name)) {
-    name = WithExtension(name, ".kd4d");
+    name = DerivedFileName(name, ".kd4d");
   }
   Current().FileName = name;
   RefreshCaption();
