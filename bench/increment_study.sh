@@ -15,11 +15,11 @@
 # depths and soil data are kept. Records must be one per line, as the
 # desktop program writes them. The "order" columns give the observed order
 # of convergence, log2 of the ratio of successive changes, where NI doubles.
-# KELDOR_RUN overrides the program (default build/engine/keldor-run).
+# KELDOR_RUN overrides the program (default build/bin/keldor-run).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-program=${KELDOR_RUN:-$root/build/engine/keldor-run}
+program=${KELDOR_RUN:-$root/build/bin/keldor-run}
 max_increments=407
 
 if [[ $# -lt 1 ]]; then

@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-20}
-program="$root/build/engine/keldor-run"
+program="$root/build/bin/keldor-run"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 for example in "$root"/examples/*.kd4d; do

@@ -4,11 +4,11 @@
 # meant to leave results alone can be shown to do so.
 #   scripts/check-example-outputs.sh --save [DIR]   record the baseline
 #   scripts/check-example-outputs.sh [DIR]          compare with it
-# DIR defaults to build/example-baseline; keldor-run is taken from build/
+# DIR defaults to build/example-baseline; keldor-run is taken from build/bin/
 # (override with KELDOR_RUN=path).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-program=${KELDOR_RUN:-$root/build/engine/keldor-run}
+program=${KELDOR_RUN:-$root/build/bin/keldor-run}
 save=false
 if [[ ${1:-} == --save ]]; then save=true; shift; fi
 baseline=${1:-$root/build/example-baseline}

@@ -6,4 +6,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 example=${1:-$root/examples/cantilever_layered_sand_si.kd4d}
 "$root/scripts/build.sh" >/dev/null
 out="$root/build/example-output"
-"$root/build/engine/keldor-run" "$example" --out-dir "$out"
+"$root/build/bin/keldor-run" "$example" --out-dir "$out"

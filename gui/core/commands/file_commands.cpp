@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "commands/main_form_model.h"
+#include "commands/main_menu_states.h"
 #include "toolkit/prompt.h"
 #include "problem/staged_files.h"
 
@@ -13,10 +14,6 @@ bool HasOlderExtension(const std::string& file_name) {
   std::string extension = std::filesystem::path(file_name).extension().string();
   for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return extension == ".kdd";
-}
-
-std::string WithExtension(const std::string& file_name, const char* extension) {
-  return std::filesystem::path(file_name).replace_extension(extension).string();
 }
 
 std::vector<TFileFilter> DataFileFilters() {
@@ -59,23 +56,28 @@ void TMainFormModel::FileOpenClick() {
 
 void TMainFormModel::OpenFileName(const std::string& file_name, bool from_dialog, int filter_index) {
   TCurrentProblem::TBatch batch(problem_);
-  problem_.Free();
   const TFileLayout layout = from_dialog              ? LayoutFromIndex(filter_index)
                              : HasOlderExtension(file_name) ? TFileLayout::V30
                                                             : TFileLayout::Current;
-  problem_.Replace(TProgramData::CreateFromFile(context_, file_name, layout));
-  RefreshCaption();
-  const std::string plot_file = WithExtension(file_name, ".kd4p");
-  if (FileExists(plot_file)) LoadPlotFile(plot_file);
+  ReadProblem(file_name, layout);
   UpdatePrevFile(Current().FileName);
   prompt_.Information("Data file: " + DisplayName(Current().FileName) + ", has been read by KELDOR 2013");
+  if (SplitStages() && Current().StageCount > 1 && HasOlderExtension(file_name)) ConvertOlderStages();
+}
+
+void TMainFormModel::ReadProblem(const std::string& file_name, TFileLayout layout) {
+  problem_.Free();
+  problem_.Replace(TProgramData::CreateFromFile(context_, file_name, layout));
+  RefreshCaption();
+  const std::string plot_file = DerivedFileName(file_name, ".kd4p");
+  if (FileExists(plot_file)) LoadPlotFile(plot_file);
   ShowStageStatus();
-  if (Current().StageCount > 1) {
-    Current().StageFileName = StageFileNameOf(Current().FileName, Current().CurrentStage);
-    if (Reported([&] { SplitStagedFile(Current().FileName, Current().StageCount); }) && HasOlderExtension(file_name)) {
-      ConvertOlderStages();
-    }
-  }
+}
+
+bool TMainFormModel::SplitStages() {
+  if (Current().StageCount < 2) return true;
+  Current().StageFileName = StageFileNameOf(Current().FileName, Current().CurrentStage);
+  return Reported([&] { SplitStagedFile(Current().FileName, Current().StageCount); });
 }
 
 void TMainFormModel::FileSaveClick() {
@@ -109,7 +111,7 @@ bool TMainFormModel::SaveAs() {
     Current().PreviousFileName = Current().FileName;
   }
   const std::string proposed =
-      HasOlderExtension(Current().FileName) ? WithExtension(Current().FileName, ".kd4d") : Current().FileName;
+      HasOlderExtension(Current().FileName) ? DerivedFileName(Current().FileName, ".kd4d") : Current().FileName;
   TFileDialogRequest request{"Save " + DisplayName(proposed) + " As", proposed, DataFileFilters(), ".kdd"};
   const auto chosen = prompt_.ChooseFileToSave(request);
   if (!chosen) return false;
@@ -117,7 +119,7 @@ bool TMainFormModel::SaveAs() {
   // extension would make it read as an older layout later.
   std::string name = chosen->file_name;
   if (std::filesystem::path(name).extension().empty() || HasOlderExtension(name)) {
-    name = WithExtension(name, ".kd4d");
+    name = DerivedFileName(name, ".kd4d");
   }
   Current().FileName = name;
   RefreshCaption();

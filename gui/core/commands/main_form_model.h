@@ -77,6 +77,8 @@ class TMainFormModel {
   void FileSaveClick();
   void FileSaveAsClick();
   bool LoadPlotFile(const std::string& file_name);
+  // The file named on the command line (main_form_startup.cpp).
+  void OpenAtStartup(const std::string& argument);
 
   // Stage commands.
   void SelectStage(int stage);
@@ -121,6 +123,11 @@ class TMainFormModel {
   void RaiseDerivedChanges();
   bool Save();
   bool SaveAs();
+  // Replaces the problem by the one in the file, with its results when
+  // their plot-data file is there.
+  void ReadProblem(const std::string& file_name, TFileLayout layout);
+  // A staged problem's stage files from its data file; false after an error, which was shown.
+  bool SplitStages();
   // Runs a file operation; a read or write error is shown and gives false.
   bool Reported(const std::function<void()>& operation);
   void ShowStageStatus();

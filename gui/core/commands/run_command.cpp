@@ -1,11 +1,10 @@
 // Run Analysis: save, write the names file into a private run directory,
 // load the engine library, call it with the consistency code inside that
 // directory, report the result, load the plot data, and free the library.
-#include <filesystem>
-
 #include "commands/dynamic_library.h"
 #include "commands/engine_library.h"
 #include "commands/main_form_model.h"
+#include "commands/main_menu_states.h"
 #include "commands/run_directory.h"
 #include "problem/staged_files.h"
 #include "text/in_out_error.h"
@@ -85,7 +84,7 @@ void TMainFormModel::CompRunClick() {
     prompt_.Information(kInconsistentMessage);
   } else {
     prompt_.Information(kCompletedMessage);
-    const std::string plot_file = std::filesystem::path(Current().FileName).replace_extension(".kd4p").string();
+    const std::string plot_file = DerivedFileName(Current().FileName, ".kd4p");
     if (FileExists(plot_file)) LoadPlotFile(plot_file);
   }
   problem_.Raise(TProblemChange::Toolbar);

@@ -4,35 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 
 #include "tables/grid_table.h"
+#include "map_settings.h"
 #include "problem_harness.h"
-#include "toolkit/settings_store.h"
 #include "problem/staged_files.h"
 
 namespace keldor::gui {
 namespace {
 
+using testing_support::MapSettings;
 using testing_support::ReadText;
 using testing_support::ScratchFolder;
 using testing_support::ScriptedPrompt;
 using testing_support::WriteText;
-
-class MapSettings : public TSettingsStore {
- public:
-  std::optional<std::string> Read(const std::string& key, const std::string& name) override {
-    const auto found = values.find(key + "/" + name);
-    if (found == values.end()) return std::nullopt;
-    return found->second;
-  }
-  void Write(const std::string& key, const std::string& name, const std::string& value) override {
-    ++writes;
-    values[key + "/" + name] = value;
-  }
-  std::map<std::string, std::string> values;
-  int writes = 0;
-};
 
 struct Model {
   ScratchFolder folder;
