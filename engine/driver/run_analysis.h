@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/console.h"
+#include "model/result_row.h"
 
 namespace keldor::engine {
 
@@ -28,10 +29,15 @@ struct ExtremeValue {
 
 // What one solved problem block came to, in the block's units.
 struct BlockSummary {
+  std::string title;  // the block's own title record, without trailing blanks
+  int problem = 0;    // 1 for the file's first block
+  int NSTAGE = 0;
+  int KNEXT = 0;      // the block's continuation code (0 for the last block)
   int IUNITS = 0;
   int iterations = 0;
   std::vector<std::string> messages;  // how the iteration ended, as the report says it
   ExtremeValue deflection, moment, shear;
+  std::vector<ResultRow> rows;  // stations 0 to NI, as the report shows them
 };
 
 // What a caller learns of a run beyond the files it wrote.

@@ -1,0 +1,107 @@
+#include "cli/file_outcome.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+
+#include "cli/results_table.h"
+#include "cli/run_outcome.h"
+
+namespace fs = std::filesystem;
+
+namespace keldor::engine::cli {
+namespace {
+
+// A directory of the analysis's own for the scratch files, removed afterwards.
+class PrivateScratchDir {
+ public:
+  PrivateScratchDir() {
+    std::string pattern = (fs::temp_directory_path() / "keldor-run-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+      throw std::runtime_error("cannot create a scratch directory in " + fs::temp_directory_path().string());
+    }
+    path_ = pattern;
+  }
+  ~PrivateScratchDir() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  PrivateScratchDir(const PrivateScratchDir&) = delete;
+  PrivateScratchDir& operator=(const PrivateScratchDir&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// Keeps the engine's console lines for keldor-run to print in file order,
+// or drops them when the user asked for quiet.
+class CollectingConsole : public Console {
+ public:
+  CollectingConsole(std::vector<std::string>& lines, bool quiet) : lines_(lines), quiet_(quiet) {}
+  void line(std::string_view text) override {
+    if (!quiet_) lines_.emplace_back(text);
+  }
+
+ private:
+  std::vector<std::string>& lines_;
+  bool quiet_;
+};
+
+// Writes the results table beside the report; false (with the reason in
+// errors) when the file cannot be written.
+bool write_results_file(const FileOutcome& outcome, ResultsFormat format, std::string& errors, const std::string& who) {
+  std::ofstream out(outcome.outputs.results, std::ios::trunc);
+  bool one_system = true;
+  if (format == ResultsFormat::csv) {
+    one_system = write_results_csv(out, outcome.result.blocks);
+  } else {
+    write_results_json(out, outcome.data_file, outcome.result.blocks);
+  }
+  out.close();
+  if (!one_system) {
+    errors += who + "the blocks use different units systems; the header of " + outcome.outputs.results.string() +
+              " gives the units of the first block\n";
+  }
+  if (!out) {
+    errors += who + "cannot write the results table '" + outcome.outputs.results.string() + "'\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+FileOutcome analyse_file(const fs::path& data_file, const CliOptions& options, bool name_file_in_errors) {
+  FileOutcome outcome;
+  outcome.data_file = data_file;
+  outcome.outputs = output_paths_for(data_file, options);
+  const std::string who = "keldor-run: " + (name_file_in_errors ? data_file.string() + ": " : std::string());
+  try {
+    if (!std::ifstream(data_file)) {
+      outcome.errors = "keldor-run: cannot open data file '" + data_file.string() + "'\n";
+      outcome.status = kExitUnusable;
+      return outcome;
+    }
+    PrivateScratchDir scratch;
+    CollectingConsole console(outcome.console, options.quiet);
+    outcome.result = run_analysis(
+        {data_file, outcome.outputs.report, outcome.outputs.plot, outcome.outputs.notes, scratch.path()}, console);
+    outcome.analysed = true;
+    std::ostringstream errors;
+    outcome.status = finish_run(outcome.result, errors, name_file_in_errors ? data_file.string() : "");
+    outcome.errors = errors.str();
+    if (options.results != ResultsFormat::none && !write_results_file(outcome, options.results, outcome.errors, who)) {
+      outcome.status = std::max(outcome.status, kExitUnusable);
+    }
+  } catch (const std::exception& error) {
+    outcome.errors += who + error.what() + "\n";
+    outcome.status = std::max(outcome.status, kExitUnusable);
+  }
+  return outcome;
+}
+
+}  // namespace keldor::engine::cli
