@@ -1,11 +1,8 @@
 #include "cli/file_outcome.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
-#include <system_error>
 
 #include "cli/results_table.h"
 #include "cli/run_outcome.h"
@@ -14,28 +11,6 @@ namespace fs = std::filesystem;
 
 namespace keldor::engine::cli {
 namespace {
-
-// A directory of the analysis's own for the scratch files, removed afterwards.
-class PrivateScratchDir {
- public:
-  PrivateScratchDir() {
-    std::string pattern = (fs::temp_directory_path() / "keldor-run-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-      throw std::runtime_error("cannot create a scratch directory in " + fs::temp_directory_path().string());
-    }
-    path_ = pattern;
-  }
-  ~PrivateScratchDir() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  PrivateScratchDir(const PrivateScratchDir&) = delete;
-  PrivateScratchDir& operator=(const PrivateScratchDir&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 // Keeps the engine's console lines for keldor-run to print in file order,
 // or drops them when the user asked for quiet.
@@ -86,10 +61,10 @@ FileOutcome analyse_file(const fs::path& data_file, const CliOptions& options, b
       outcome.status = kExitUnusable;
       return outcome;
     }
-    PrivateScratchDir scratch;
     CollectingConsole console(outcome.console, options.quiet);
-    outcome.result = run_analysis(
-        {data_file, outcome.outputs.report, outcome.outputs.plot, outcome.outputs.notes, scratch.path()}, console);
+    RunPaths paths{data_file, outcome.outputs.report, outcome.outputs.plot, outcome.outputs.notes};
+    paths.scratch_in_memory = true;  // nobody reads them after the run
+    outcome.result = run_analysis(paths, console);
     outcome.analysed = true;
     std::ostringstream errors;
     outcome.status = finish_run(outcome.result, errors, name_file_in_errors ? data_file.string() : "");

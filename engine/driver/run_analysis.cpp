@@ -164,7 +164,8 @@ RunResult run_analysis(const RunPaths& paths, Console& console) {
   ReportWriter report(report_file);
   PlotDataWriter plot(plot_file);
   ReportWriter notes(notes_file);
-  RunContext context{report, plot, notes_file, notes, console, paths.scratch_dir};
+  RunContext context{report, plot, notes_file, notes, console,
+                     paths.scratch_in_memory ? ScratchPlace::in_memory() : ScratchPlace(paths.scratch_dir)};
   ProblemState state;
   std::optional<DataFileReader> reader;
   std::optional<BlockReader> block;

@@ -11,13 +11,15 @@
 namespace keldor::engine {
 
 // The files of one run. Scratch files ("ORBEND.001", "SOILDATA",
-// "debug.dat") are written in scratch_dir.
+// "debug.dat") are written in scratch_dir, or kept in memory when
+// scratch_in_memory is set (scratch_dir is then not used).
 struct RunPaths {
   std::filesystem::path data;
   std::filesystem::path report;
   std::filesystem::path plot;
   std::filesystem::path notes;
   std::filesystem::path scratch_dir = ".";
+  bool scratch_in_memory = false;
 };
 
 // The largest absolute value of a result along the wall, with its sign,
