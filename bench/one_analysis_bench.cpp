@@ -26,10 +26,13 @@ fs::path temporary_directory() {
   return pattern;
 }
 
+// Argument 1: scratch files in memory (as keldor-run keeps them); 0: in a
+// directory (as the desktop program's engine keeps them).
 void BM_SpeedExampleAnalysis(benchmark::State& state) {
   const fs::path dir = temporary_directory();
-  const RunPaths paths{fs::path(KELDOR_BENCH_DATA_DIR) / "speed_pile_wall_sand_si.kd4d", dir / "wall.kd4o",
-                       dir / "wall.kd4p", dir / "wall.kd4r", dir};
+  RunPaths paths{fs::path(KELDOR_BENCH_DATA_DIR) / "speed_pile_wall_sand_si.kd4d", dir / "wall.kd4o",
+                 dir / "wall.kd4p", dir / "wall.kd4r", dir};
+  paths.scratch_in_memory = state.range(0) == 1;
   SilentConsole console;
   for (auto _ : state) {
     const RunResult result = run_analysis(paths, console);
@@ -41,7 +44,7 @@ void BM_SpeedExampleAnalysis(benchmark::State& state) {
   }
   fs::remove_all(dir);
 }
-BENCHMARK(BM_SpeedExampleAnalysis)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpeedExampleAnalysis)->Arg(0)->Arg(1)->ArgName("scratch_in_memory")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace keldor::engine
