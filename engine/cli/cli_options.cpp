@@ -1,6 +1,7 @@
 #include "cli/cli_options.h"
 
 #include <charconv>
+#include <map>
 #include <stdexcept>
 
 namespace keldor::engine::cli {
@@ -107,6 +108,19 @@ OutputPaths output_paths_for(const std::filesystem::path& data_file, const CliOp
   auto with = [&](const char* extension) { return std::filesystem::path(base).replace_extension(extension); };
   return {with(".kd4o"), with(".kd4p"), with(".kd4r"),
           with(options.results == ResultsFormat::json ? ".results.json" : ".results.csv")};
+}
+
+void check_distinct_outputs(const CliOptions& options) {
+  std::map<std::filesystem::path, std::filesystem::path> report_owner;
+  for (const std::filesystem::path& file : options.data_files) {
+    namespace fs = std::filesystem;
+    const fs::path report = fs::weakly_canonical(fs::absolute(output_paths_for(file, options).report)).lexically_normal();
+    const auto [owner, added] = report_owner.emplace(report, file);
+    if (!added) {
+      throw std::invalid_argument("'" + owner->second.string() + "' and '" + file.string() +
+                                  "' would write the same output files (" + report.string() + ")");
+    }
+  }
 }
 
 }  // namespace keldor::engine::cli

@@ -37,4 +37,9 @@ struct OutputPaths {
 };
 OutputPaths output_paths_for(const std::filesystem::path& data_file, const CliOptions& options);
 
+// Throws std::invalid_argument when two data files of the command would
+// write the same output files (the same file given twice, or files of one
+// name from several folders with --out-dir).
+void check_distinct_outputs(const CliOptions& options);
+
 }  // namespace keldor::engine::cli

@@ -18,6 +18,7 @@ using namespace keldor::engine;
 namespace {
 
 int run(const cli::CliOptions& options) {
+  cli::check_distinct_outputs(options);
   if (options.out_dir) {
     std::error_code error;
     fs::create_directories(*options.out_dir, error);

@@ -40,5 +40,14 @@ TEST(CliOptions, RefusesWhatIsNotACommand) {
   }
 }
 
+// Two files writing one report would overwrite each other (at the same
+// time with --jobs): the command is refused before any analysis.
+TEST(CliOptions, RefusesFilesThatWouldWriteTheSameOutputs) {
+  EXPECT_THROW(check_distinct_outputs(parse_cli_options({"a/wall.kd4d", "./a/wall.kd4d"})), std::invalid_argument);
+  EXPECT_THROW(check_distinct_outputs(parse_cli_options({"a/wall.kd4d", "b/wall.kd4d", "--out-dir", "out"})),
+               std::invalid_argument);
+  EXPECT_NO_THROW(check_distinct_outputs(parse_cli_options({"a/wall.kd4d", "b/wall.kd4d"})));
+}
+
 }  // namespace
 }  // namespace keldor::engine::cli

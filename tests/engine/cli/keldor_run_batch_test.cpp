@@ -22,12 +22,7 @@ using testing_support::run_shell;
 using testing_support::TempDir;
 using testing_support::write_file;
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using testing_support::lines_of;
 
 std::vector<std::string> split(const std::string& line, char separator = '|') {
   std::vector<std::string> fields;
