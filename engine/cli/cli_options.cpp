@@ -111,14 +111,21 @@ OutputPaths output_paths_for(const std::filesystem::path& data_file, const CliOp
 }
 
 void check_distinct_outputs(const CliOptions& options) {
-  std::map<std::filesystem::path, std::filesystem::path> report_owner;
-  for (const std::filesystem::path& file : options.data_files) {
-    namespace fs = std::filesystem;
-    const fs::path report = fs::weakly_canonical(fs::absolute(output_paths_for(file, options).report)).lexically_normal();
-    const auto [owner, added] = report_owner.emplace(report, file);
+  namespace fs = std::filesystem;
+  auto normal = [](const fs::path& path) { return fs::weakly_canonical(fs::absolute(path)).lexically_normal(); };
+  std::map<fs::path, fs::path> report_owner;
+  for (const fs::path& file : options.data_files) {
+    const OutputPaths outputs = output_paths_for(file, options);
+    const fs::path data = normal(file);
+    for (const fs::path* output : {&outputs.report, &outputs.plot, &outputs.notes}) {
+      if (normal(*output) == data) {
+        throw std::invalid_argument("the data file '" + file.string() + "' would be overwritten by its own output");
+      }
+    }
+    const auto [owner, added] = report_owner.emplace(normal(outputs.report), file);
     if (!added) {
       throw std::invalid_argument("'" + owner->second.string() + "' and '" + file.string() +
-                                  "' would write the same output files (" + report.string() + ")");
+                                  "' would write the same output files (" + owner->first.string() + ")");
     }
   }
 }

@@ -39,7 +39,8 @@ OutputPaths output_paths_for(const std::filesystem::path& data_file, const CliOp
 
 // Throws std::invalid_argument when two data files of the command would
 // write the same output files (the same file given twice, or files of one
-// name from several folders with --out-dir).
+// name from several folders with --out-dir), or when a data file is one of
+// its own outputs (a data file named FILE.kd4o).
 void check_distinct_outputs(const CliOptions& options);
 
 }  // namespace keldor::engine::cli

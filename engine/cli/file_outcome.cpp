@@ -26,6 +26,18 @@ class CollectingConsole : public Console {
   bool quiet_;
 };
 
+// Removes the output file of an earlier run before it is written again. A
+// new file costs far less than truncating the old one on file systems that
+// give freed blocks back to the disk at once (truncating waits for that).
+// Only a plain file with one name is removed: a link keeps being written
+// through.
+void remove_earlier_output(const fs::path& file) {
+  std::error_code error;
+  if (fs::symlink_status(file, error).type() == fs::file_type::regular && fs::hard_link_count(file, error) == 1) {
+    fs::remove(file, error);  // when it cannot be removed, it is truncated as before
+  }
+}
+
 // Writes the results table beside the report; false (with the reason in
 // errors) when the file cannot be written.
 bool write_results_file(const FileOutcome& outcome, ResultsFormat format, std::string& errors, const std::string& who) {
@@ -61,6 +73,9 @@ FileOutcome analyse_file(const fs::path& data_file, const CliOptions& options, b
       outcome.status = kExitUnusable;
       return outcome;
     }
+    const OutputPaths& out = outcome.outputs;
+    for (const fs::path* file : {&out.report, &out.plot, &out.notes}) remove_earlier_output(*file);
+    if (options.results != ResultsFormat::none) remove_earlier_output(out.results);
     CollectingConsole console(outcome.console, options.quiet);
     RunPaths paths{data_file, outcome.outputs.report, outcome.outputs.plot, outcome.outputs.notes};
     paths.scratch_in_memory = true;  // nobody reads them after the run

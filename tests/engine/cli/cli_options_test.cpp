@@ -47,6 +47,9 @@ TEST(CliOptions, RefusesFilesThatWouldWriteTheSameOutputs) {
   EXPECT_THROW(check_distinct_outputs(parse_cli_options({"a/wall.kd4d", "b/wall.kd4d", "--out-dir", "out"})),
                std::invalid_argument);
   EXPECT_NO_THROW(check_distinct_outputs(parse_cli_options({"a/wall.kd4d", "b/wall.kd4d"})));
+  // A data file that its own report would replace.
+  EXPECT_THROW(check_distinct_outputs(parse_cli_options({"a/wall.kd4o"})), std::invalid_argument);
+  EXPECT_THROW(check_distinct_outputs(parse_cli_options({"wall.kd4r", "--out-dir", "."})), std::invalid_argument);
 }
 
 }  // namespace

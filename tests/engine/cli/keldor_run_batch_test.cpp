@@ -202,6 +202,22 @@ TEST(KeldorRunBatch, TwoJobsWriteTheSameFilesAndOutputAsOne) {
   EXPECT_GT(compared, 4u * 10);
 }
 
+// Earlier outputs are replaced; a report reached through a link is written
+// through it, and a results table not asked for this time is left alone.
+TEST(KeldorRunBatch, EarlierOutputsAreReplacedAndLinksWrittenThrough) {
+  TempDir dir;
+  write_file(dir / "tip.kd4d", kCantilever);
+  write_file(dir / "kept.kd4o", "old report\n");
+  fs::create_symlink(dir / "kept.kd4o", dir / "tip.kd4o");
+  write_file(dir / "tip.kd4p", "old plot data\n");
+  write_file(dir / "tip.results.csv", "earlier table\n");
+  ASSERT_EQ(run_keldor((dir / "tip.kd4d").string()).exit_code, 0);
+  EXPECT_TRUE(fs::is_symlink(dir / "tip.kd4o"));
+  EXPECT_NE(read_file(dir / "kept.kd4o").find("END OF ANALYSIS"), std::string::npos);
+  EXPECT_EQ(read_file(dir / "tip.kd4p").find("old plot data"), std::string::npos);
+  EXPECT_EQ(read_file(dir / "tip.results.csv"), "earlier table\n");
+}
+
 TEST(KeldorRunBatch, QuietSilencesTheEngineConsoleOnly) {
   TempDir dir;
   const std::string example = (fs::path(KELDOR_EXAMPLES_DIR) / "cantilever_sand_si.kd4d").string();
