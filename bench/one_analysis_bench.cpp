@@ -26,15 +26,21 @@ fs::path temporary_directory() {
   return pattern;
 }
 
-// Argument 1: scratch files in memory (as keldor-run keeps them); 0: in a
-// directory (as the desktop program's engine keeps them).
+// Argument 1: as keldor-run runs it, with the scratch files in memory and
+// the outputs of the previous iteration removed first; 0: as the desktop
+// program's engine runs, with scratch files in a directory and the outputs
+// truncated and rewritten.
 void BM_SpeedExampleAnalysis(benchmark::State& state) {
   const fs::path dir = temporary_directory();
   RunPaths paths{fs::path(KELDOR_BENCH_DATA_DIR) / "speed_pile_wall_sand_si.kd4d", dir / "wall.kd4o",
                  dir / "wall.kd4p", dir / "wall.kd4r", dir};
-  paths.scratch_in_memory = state.range(0) == 1;
+  const bool as_keldor_run = state.range(0) == 1;
+  paths.scratch_in_memory = as_keldor_run;
   SilentConsole console;
   for (auto _ : state) {
+    if (as_keldor_run) {
+      for (const fs::path* file : {&paths.report, &paths.plot, &paths.notes}) fs::remove(*file);
+    }
     const RunResult result = run_analysis(paths, console);
     if (result.input_error || result.internal_error || result.blocks.size() != 1) {
       state.SkipWithError(("the speed example did not run: " + result.error_message).c_str());
@@ -44,7 +50,7 @@ void BM_SpeedExampleAnalysis(benchmark::State& state) {
   }
   fs::remove_all(dir);
 }
-BENCHMARK(BM_SpeedExampleAnalysis)->Arg(0)->Arg(1)->ArgName("scratch_in_memory")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpeedExampleAnalysis)->Arg(0)->Arg(1)->ArgName("as_keldor_run")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace keldor::engine
