@@ -14,6 +14,7 @@ packages=(
   qt6-svg-dev
   fonts-liberation2
   fonts-dejavu-core
+  python3
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ostream>
+#include <string_view>
 
 #include "driver/run_analysis.h"
 
@@ -14,6 +15,7 @@ inline constexpr int kExitUnusable = 2;  // the command or the data file could n
 inline constexpr int kExitInternalError = 3;
 
 // Writes the explanation of a failed run to err and returns the exit status.
-int finish_run(const RunResult& result, std::ostream& err);
+// A batch names the data file after the program's name.
+int finish_run(const RunResult& result, std::ostream& err, std::string_view data_file = {});
 
 }  // namespace keldor::engine::cli

@@ -19,9 +19,9 @@ void build_generated_curves(ProblemState& state, BlockReader& block, RunContext&
     block.read_py_sets();
     write_user_curve_echo(run.report, UnitLabels(c.label_code()), state.py_sets, state.geometry, true);
   }
-  generate_py_curves(state, state.SIGVP_excavation, run.report, run.console, run.scratch_dir);
+  generate_py_curves(state, state.SIGVP_excavation, run.report, run.console, run.scratch);
   const std::vector<SoilDataCurve> read =
-      read_soil_data(run.scratch_dir / kSoilDataFileName, std::max(c.NPYSET, 0), state.geometry.H, run.console);
+      read_soil_data(run.scratch, std::max(c.NPYSET, 0), state.geometry.H, run.console);
   if (read.empty()) {
     run.report.blank();
     run.report.line(std::string(20, ' '));

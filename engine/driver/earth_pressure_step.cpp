@@ -1,6 +1,5 @@
 #include "driver/earth_pressure_step.h"
 
-#include <fstream>
 #include <string>
 
 #include "model/run_stop.h"
@@ -21,10 +20,11 @@ constexpr int kLongTableForPrintStep = 50;
 
 // The generated table as the scratch file holds it (its E10.3 fields fix
 // the precision of the applied pressures), times the wall width WA.
-std::vector<PressurePoint> read_generated_table(const std::filesystem::path& file, double WA) {
-  std::ifstream in(file);
-  if (!in) throw ReportedStop({"ERROR -- THE EARTH PRESSURE FILE " + file.string() + " CANNOT BE OPENED"});
-  DataFileReader reader(in, file.string());
+std::vector<PressurePoint> read_generated_table(const ScratchPlace& scratch, double WA) {
+  const std::string file = scratch.path_of(kOrbendFileName).string();
+  const std::unique_ptr<std::istream> in = scratch.open(kOrbendFileName);
+  if (!*in) throw ReportedStop({"ERROR -- THE EARTH PRESSURE FILE " + file + " CANNOT BE OPENED"});
+  DataFileReader reader(*in, file);
   reader.begin_record("(NUMBER OF POINTS)");
   const int count = reader.read_int("NEP");
   check_storage(count, kMaxPressurePoints, "EARTH PRESSURE POINTS");
@@ -54,9 +54,9 @@ void apply_earth_pressure(ProblemState& state, RunContext& run) {
   const UnitLabels units(state.control.label_code());
   if (state.control.KOUTPT >= 2) {
     const GeneratedEarthPressure generated =
-        generate_earth_pressure(state, run.report, run.notes_stream, run.console, run.scratch_dir);
+        generate_earth_pressure(state, run.report, run.notes_stream, run.console, run.scratch);
     state.SIGVP_excavation = generated.SIGVP_excavation;
-    state.pressure = read_generated_table(run.scratch_dir / kOrbendFileName, state.wall.WA);
+    state.pressure = read_generated_table(run.scratch, state.wall.WA);
     state.PAEXC = state.pressure.empty() ? 0.0 : state.pressure.back().EPTOTAL;
     const bool long_english_table =
         state.control.IUNITS == 1 && static_cast<int>(state.pressure.size()) > kLongTableForPrintStep;

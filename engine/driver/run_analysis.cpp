@@ -28,9 +28,13 @@ namespace keldor::engine {
 
 namespace {
 
-BlockSummary summarise(int iunits, const IterationOutcome& outcome, const std::vector<ResultRow>& rows, int NI) {
+BlockSummary summarise(const ProblemState& state, const IterationOutcome& outcome, const std::vector<ResultRow>& rows) {
+  const int NI = state.geometry.NI;
   BlockSummary summary;
-  summary.IUNITS = iunits;
+  summary.title = state.TITLE.substr(0, state.TITLE.find_last_not_of(' ') + 1);
+  summary.problem = state.problem_counter;
+  summary.NSTAGE = state.control.NSTAGE;
+  summary.IUNITS = state.control.IUNITS;
   summary.iterations = outcome.ITER;
   summary.messages = result_messages(outcome);
   auto keep_larger = [](ExtremeValue& extreme, double value, double depth) {
@@ -41,6 +45,7 @@ BlockSummary summarise(int iunits, const IterationOutcome& outcome, const std::v
     keep_larger(summary.deflection, row.deflection, row.depth);
     keep_larger(summary.moment, row.moment, row.depth);
     keep_larger(summary.shear, row.shear, row.depth);
+    summary.rows.push_back(row);
   }
   return summary;
 }
@@ -94,6 +99,7 @@ class AnalysisRun {
     block_.read_moment_ei_curves();
     solve(result);
     block_.read_continuation();
+    result.blocks.back().KNEXT = state_.KNEXT;
   }
 
   void solve(RunResult& result) {
@@ -104,7 +110,7 @@ class AnalysisRun {
                 [&](const IterationMonitorLine& line) { write_monitor_line(run_.notes, line); });
     kept_rows_ = derive_results(state_.geometry, state_.tables, Y_);
     write_results_section(report_, UnitLabels(state_.control.label_code()), outcome, kept_rows_, state_.geometry.NI);
-    result.blocks.push_back(summarise(state_.control.IUNITS, outcome, kept_rows_, state_.geometry.NI));
+    result.blocks.push_back(summarise(state_, outcome, kept_rows_));
   }
 
   RunContext& run_;
@@ -158,7 +164,8 @@ RunResult run_analysis(const RunPaths& paths, Console& console) {
   ReportWriter report(report_file);
   PlotDataWriter plot(plot_file);
   ReportWriter notes(notes_file);
-  RunContext context{report, plot, notes_file, notes, console, paths.scratch_dir};
+  RunContext context{report, plot, notes_file, notes, console,
+                     paths.scratch_in_memory ? ScratchPlace::in_memory() : ScratchPlace(paths.scratch_dir)};
   ProblemState state;
   std::optional<DataFileReader> reader;
   std::optional<BlockReader> block;

@@ -6,17 +6,20 @@
 #include <vector>
 
 #include "model/console.h"
+#include "model/result_row.h"
 
 namespace keldor::engine {
 
 // The files of one run. Scratch files ("ORBEND.001", "SOILDATA",
-// "debug.dat") are written in scratch_dir.
+// "debug.dat") are written in scratch_dir, or kept in memory when
+// scratch_in_memory is set (scratch_dir is then not used).
 struct RunPaths {
   std::filesystem::path data;
   std::filesystem::path report;
   std::filesystem::path plot;
   std::filesystem::path notes;
   std::filesystem::path scratch_dir = ".";
+  bool scratch_in_memory = false;
 };
 
 // The largest absolute value of a result along the wall, with its sign,
@@ -28,10 +31,15 @@ struct ExtremeValue {
 
 // What one solved problem block came to, in the block's units.
 struct BlockSummary {
+  std::string title;  // the block's own title record, without trailing blanks
+  int problem = 0;    // 1 for the file's first block
+  int NSTAGE = 0;
+  int KNEXT = 0;      // the block's continuation code (0 for the last block)
   int IUNITS = 0;
   int iterations = 0;
   std::vector<std::string> messages;  // how the iteration ended, as the report says it
   ExtremeValue deflection, moment, shear;
+  std::vector<ResultRow> rows;  // stations 0 to NI, as the report shows them
 };
 
 // What a caller learns of a run beyond the files it wrote.

@@ -1,10 +1,10 @@
 // The outputs and scratch place that every step of a run writes to.
 #pragma once
 
-#include <filesystem>
 #include <ostream>
 
 #include "model/console.h"
+#include "model/scratch_place.h"
 #include "output/plot_data_writer.h"
 #include "text/report_writer.h"
 
@@ -16,7 +16,7 @@ struct RunContext {
   std::ostream& notes_stream;
   ReportWriter& notes;
   Console& console;
-  std::filesystem::path scratch_dir;
+  ScratchPlace scratch;
 };
 
 }  // namespace keldor::engine

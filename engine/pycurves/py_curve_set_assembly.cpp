@@ -47,7 +47,7 @@ void check_modification_order(const std::vector<PyModification>& table) {
 }  // namespace
 
 int generate_py_curves(ProblemState& state, double SIGVP_LEXC, ReportWriter& report, Console& console,
-                       const std::filesystem::path& scratch_dir) {
+                       const ScratchPlace& scratch) {
   console.line(" READ SOIL DATA....");
   state.geometry.HFREE = state.wall.HWALL;
   const double HFREE = state.geometry.HFREE;
@@ -62,7 +62,7 @@ int generate_py_curves(ProblemState& state, double SIGVP_LEXC, ReportWriter& rep
   const UnitLabels units(state.control.label_code());
   write_py_profile_report(report, units, profile, HFREE, state.py_modifications);
 
-  SoilDataFile file(scratch_dir / kSoilDataFileName);
+  SoilDataFile file(scratch);
   int curves = static_cast<int>(state.py_sets.size());
   for (const LayerCurves& range : layer_curves) curves += range.last - range.first;
   file.write_count(curves);

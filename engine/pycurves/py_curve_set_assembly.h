@@ -5,10 +5,9 @@
 // curves.
 #pragma once
 
-#include <filesystem>
-
 #include "model/console.h"
 #include "model/problem_state.h"
+#include "model/scratch_place.h"
 #include "text/report_writer.h"
 
 namespace keldor::engine {
@@ -27,6 +26,6 @@ namespace keldor::engine {
 // Bad data end the run with a ReportedStop; the profile queries may end it
 // with a SoilStop.
 int generate_py_curves(ProblemState& state, double SIGVP_LEXC, ReportWriter& report, Console& console,
-                       const std::filesystem::path& scratch_dir);
+                       const ScratchPlace& scratch);
 
 }  // namespace keldor::engine

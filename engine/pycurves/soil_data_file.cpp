@@ -7,29 +7,29 @@
 namespace keldor::engine {
 namespace {
 
-ReportedStop write_failure(const std::filesystem::path& path) {
-  return ReportedStop({"ERROR -- THE P-Y SCRATCH FILE " + path.string() + " CANNOT BE WRITTEN"}, 0,
+ReportedStop write_failure(const ScratchPlace& scratch) {
+  return ReportedStop({"ERROR -- THE P-Y SCRATCH FILE " + scratch.path_of(kSoilDataFileName).string() + " CANNOT BE WRITTEN"}, 0,
                       /*input_error=*/false);
 }
 
 }  // namespace
 
-SoilDataFile::SoilDataFile(const std::filesystem::path& path) : path_(path), out_(path, std::ios::trunc) {
-  if (!out_) throw write_failure(path_);
+SoilDataFile::SoilDataFile(const ScratchPlace& scratch) : scratch_(scratch), out_(scratch.create(kSoilDataFileName)) {
+  if (!*out_) throw write_failure(scratch_);
 }
 
-void SoilDataFile::write_count(int curves) { out_ << format_free_record({std::int64_t{curves}}) << '\n'; }
+void SoilDataFile::write_count(int curves) { *out_ << format_free_record({std::int64_t{curves}}) << '\n'; }
 
 void SoilDataFile::write_user_set(const PyCurveSet& set) {
   const auto points = static_cast<std::int64_t>(set.Y.size());
-  out_ << format_free_record({std::int64_t{set.CSTA}, points}) << '\n';
+  *out_ << format_free_record({std::int64_t{set.CSTA}, points}) << '\n';
   for (std::size_t i = 0; i < set.Y.size(); ++i) {
-    out_ << format_free_record({static_cast<std::int64_t>(i + 1), set.PMULT * set.P[i], set.YMULT * set.Y[i]}) << '\n';
+    *out_ << format_free_record({static_cast<std::int64_t>(i + 1), set.PMULT * set.P[i], set.YMULT * set.Y[i]}) << '\n';
   }
 }
 
 void SoilDataFile::write_curve_heading(double depth) {
-  out_ << format_free_record({depth, std::int64_t{kGeneratedCurvePoints}}) << '\n';
+  *out_ << format_free_record({depth, std::int64_t{kGeneratedCurvePoints}}) << '\n';
 }
 
 void SoilDataFile::write_point(int index, double p, double y, PointRecordSpacing spacing) {
@@ -43,12 +43,13 @@ void SoilDataFile::write_point(int index, double p, double y, PointRecordSpacing
   record += before_y;
   append_exponent(record, y, 10, 3);
   record += '\n';
-  out_.write(record.data(), static_cast<std::streamsize>(record.size()));
+  out_->write(record.data(), static_cast<std::streamsize>(record.size()));
 }
 
 void SoilDataFile::close() {
-  out_.close();
-  if (!out_) throw write_failure(path_);
+  out_->flush();
+  if (!*out_) throw write_failure(scratch_);
+  out_.reset();
 }
 
 }  // namespace keldor::engine

@@ -5,12 +5,13 @@
 // excavation-side branch, then the backfill-side branch).
 #pragma once
 
-#include <filesystem>
-#include <fstream>
+#include <memory>
+#include <ostream>
 #include <vector>
 
 #include "model/console.h"
 #include "model/problem_state.h"
+#include "model/scratch_place.h"
 #include "model/soil_data_curve.h"
 
 namespace keldor::engine {
@@ -25,9 +26,9 @@ enum class PointRecordSpacing { single_blanks, double_blanks, packed };
 
 class SoilDataFile {
  public:
-  // Creates (or replaces) the file; a file that cannot be written ends the
-  // run with a message naming it.
-  explicit SoilDataFile(const std::filesystem::path& path);
+  // Creates (or replaces) the file in the scratch place; a file that cannot
+  // be written ends the run with a message naming it.
+  explicit SoilDataFile(const ScratchPlace& scratch);
 
   void write_count(int curves);
   // Station, number of points, then index, PMULT*P and YMULT*Y per point.
@@ -39,8 +40,8 @@ class SoilDataFile {
   void close();
 
  private:
-  std::filesystem::path path_;
-  std::ofstream out_;
+  ScratchPlace scratch_;
+  std::unique_ptr<std::ostream> out_;
 };
 
 // Reads the file back: the user sets as written, each generated curve's two
@@ -48,7 +49,7 @@ class SoilDataFile {
 // the curves are user sets. Writes the number of curves to the console.
 // Throws the storage stop above 400 curves and a report message when the
 // file cannot be read as written.
-std::vector<SoilDataCurve> read_soil_data(const std::filesystem::path& file, int user_sets, double H,
+std::vector<SoilDataCurve> read_soil_data(const ScratchPlace& scratch, int user_sets, double H,
                                           Console& console);
 
 }  // namespace keldor::engine

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <string>
 
 #include "model/problem_state.h"
@@ -37,11 +36,12 @@ void merge_branches(const std::array<double, kRawPoints + 1>& y, const std::arra
 
 }  // namespace
 
-std::vector<SoilDataCurve> read_soil_data(const std::filesystem::path& file, int user_sets, double H,
+std::vector<SoilDataCurve> read_soil_data(const ScratchPlace& scratch, int user_sets, double H,
                                           Console& console) {
-  std::ifstream in(file);
-  if (!in) throw ReportedStop({"ERROR -- THE P-Y CURVE FILE " + file.string() + " CANNOT BE OPENED"});
-  DataFileReader reader(in, file.string());
+  const std::string file = scratch.path_of(kSoilDataFileName).string();
+  const std::unique_ptr<std::istream> in = scratch.open(kSoilDataFileName);
+  if (!*in) throw ReportedStop({"ERROR -- THE P-Y CURVE FILE " + file + " CANNOT BE OPENED"});
+  DataFileReader reader(*in, file);
   reader.begin_record("(NUMBER OF CURVES)");
   const int count = reader.read_int("NCURVE");
   console.line(" " + std::to_string(count));

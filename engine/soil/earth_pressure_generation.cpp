@@ -29,8 +29,8 @@ void require_room_for_points(const EarthPressureColumn& column, double H) {
 
 GeneratedEarthPressure generate_earth_pressure(const ProblemState& state, ReportWriter& report,
                                                std::ostream& run_notes, Console& console,
-                                               const std::filesystem::path& scratch_dir) {
-  create_empty_file(scratch_dir / kDebugFileName);
+                                               const ScratchPlace& scratch) {
+  create_empty_file(scratch, kDebugFileName);
   const WallRecord& wall = state.wall;
   const UnitLabels labels(state.control.label_code());
 
@@ -73,7 +73,7 @@ GeneratedEarthPressure generate_earth_pressure(const ProblemState& state, Report
   if (state.control.KOUTPT == 3) {
     redistribute_as_trapezoid(distribution, state.NSPR, state.XANCH1, state.XANCH2);
   }
-  write_orbend_file(scratch_dir / kOrbendFileName, distribution.points);
+  write_orbend_file(scratch, distribution.points);
   return {std::move(distribution.points), column.sublayer(column.LEXC).SIGVP};
 }
 

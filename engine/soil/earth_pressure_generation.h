@@ -2,12 +2,12 @@
 // wall record and the surcharges of the current problem block.
 #pragma once
 
-#include <filesystem>
 #include <ostream>
 #include <vector>
 
 #include "model/console.h"
 #include "model/problem_state.h"
+#include "model/scratch_place.h"
 #include "text/report_writer.h"
 
 namespace keldor::engine {
@@ -29,6 +29,6 @@ struct GeneratedEarthPressure {
 // after the soil echo); ReportedStop for data it cannot use.
 GeneratedEarthPressure generate_earth_pressure(const ProblemState& state, ReportWriter& report,
                                                std::ostream& run_notes, Console& console,
-                                               const std::filesystem::path& scratch_dir);
+                                               const ScratchPlace& scratch);
 
 }  // namespace keldor::engine

@@ -1,7 +1,5 @@
 #include "soil/orbend_file.h"
 
-#include <fstream>
-
 #include "model/run_stop.h"
 #include "text/fixed_format.h"
 #include "text/free_format.h"
@@ -9,32 +7,35 @@
 namespace keldor::engine {
 namespace {
 
-ReportedStop cannot_write(const std::filesystem::path& file) {
-  return ReportedStop({"CANNOT WRITE THE SCRATCH FILE " + file.string()}, 0, /*input_error=*/false);
+ReportedStop cannot_write(const ScratchPlace& scratch, const std::string& name) {
+  return ReportedStop({"CANNOT WRITE THE SCRATCH FILE " + scratch.path_of(name).string()}, 0, /*input_error=*/false);
 }
 
-std::ofstream open_for_writing(const std::filesystem::path& file) {
-  std::ofstream out(file, std::ios::out | std::ios::trunc);
-  if (!out) throw cannot_write(file);
+std::unique_ptr<std::ostream> open_for_writing(const ScratchPlace& scratch, const std::string& name) {
+  std::unique_ptr<std::ostream> out = scratch.create(name);
+  if (!*out) throw cannot_write(scratch, name);
   return out;
+}
+
+// Flushes what was written; the stream closes when it goes.
+void finish(std::unique_ptr<std::ostream> out, const ScratchPlace& scratch, const std::string& name) {
+  out->flush();
+  if (!*out) throw cannot_write(scratch, name);
 }
 
 }  // namespace
 
-void write_orbend_file(const std::filesystem::path& file, const std::vector<PressurePoint>& points) {
-  std::ofstream out = open_for_writing(file);
-  out << format_free_record({static_cast<std::int64_t>(points.size())}) << '\n';
+void write_orbend_file(const ScratchPlace& scratch, const std::vector<PressurePoint>& points) {
+  std::unique_ptr<std::ostream> out = open_for_writing(scratch, kOrbendFileName);
+  *out << format_free_record({static_cast<std::int64_t>(points.size())}) << '\n';
   for (const PressurePoint& p : points) {
-    out << format_fixed("5X,E10.3,4X,E10.3,4X,E10.3,4X,E10.3", {p.EPDEPTH, p.EPTOTAL, p.EPACT, p.EPSUR}) << '\n';
+    *out << format_fixed("5X,E10.3,4X,E10.3,4X,E10.3,4X,E10.3", {p.EPDEPTH, p.EPTOTAL, p.EPACT, p.EPSUR}) << '\n';
   }
-  out.close();
-  if (!out) throw cannot_write(file);
+  finish(std::move(out), scratch, kOrbendFileName);
 }
 
-void create_empty_file(const std::filesystem::path& file) {
-  std::ofstream out = open_for_writing(file);
-  out.close();
-  if (!out) throw cannot_write(file);
+void create_empty_file(const ScratchPlace& scratch, const std::string& name) {
+  finish(open_for_writing(scratch, name), scratch, name);
 }
 
 }  // namespace keldor::engine

@@ -15,12 +15,7 @@ namespace {
 
 using testing_support::run_data_text;
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using testing_support::lines_of;
 
 // The free records " KPLOT NPLOT IUNITS" that open the results sections.
 std::vector<std::string> results_records(const std::string& plot) {

@@ -1,35 +1,19 @@
 // The command-line front end, run as a user runs it.
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "support/run_command.h"
 #include "support/temp_dir.h"
 
 namespace keldor::engine {
 namespace {
 
 using testing_support::read_file;
+const auto run_command = testing_support::run_keldor;
 using testing_support::TempDir;
 using testing_support::write_file;
-
-struct CommandResult {
-  int exit_code;
-  std::string output;  // standard output and error together
-};
-
-CommandResult run_command(const std::string& arguments) {
-  const std::string command = std::string(KELDOR_RUN_PROGRAM) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-  const int status = pclose(pipe);
-  return {WEXITSTATUS(status), output};
-}
 
 const char* kGoodData = "WALL\n1 0 1 0 0 0 0 1 0\n10 12.0 5.0 0.001 60.0\n0 10 1 1.0E9\n0\n0\n0\n";
 

@@ -47,12 +47,7 @@ Generated generate(ProblemState& state, double SIGVP = 0) {
   return out;
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using testing_support::lines_of;
 
 // The depth of a curve's heading record "depth 34".
 double curve_depth(const std::string& heading) {

@@ -52,7 +52,7 @@ struct FrameRun {
 TEST(PyGeneratorFrame, EquivalentDepthOfASecondClayLayerCarriesTheResistanceAbove) {
   FrameRun run;
   const PySoilProfile profile = clay_over_clay();
-  SoilDataFile file(run.dir / "SOILDATA");
+  SoilDataFile file(run.dir.path());
   PyGenerationRun generation(profile, run.multipliers, {}, 5.0, run.report, run.console, run.units, file);
   const SoftClayPyGenerator clay;
   generation.generate_layer(clay, 0, {0.1, 1, 2, 3, 3.9});
@@ -70,7 +70,7 @@ TEST(PyGeneratorFrame, OffsetShiftsTheFacesApartAndMultipliersScaleThem) {
   FrameRun run;
   const PySoilProfile profile = clay_over_clay();
   {
-    SoilDataFile file(run.dir / "SOILDATA");
+    SoilDataFile file(run.dir.path());
     // PAEXC = 50, c = 20, b = 1: POFF = 50 - 40 = 10.
     PyGenerationRun generation(profile, run.multipliers, {0, 50, 1}, 5.0, run.report, run.console, run.units, file);
     generation.generate_layer(SoftClayPyGenerator(), 0, {2});

@@ -32,7 +32,7 @@ TEST(SoilData, UserSetsAsReadAndGeneratedBranchesMergedIntoOneFallingCurve) {
   TempDir dir;
   write_file(dir / "SOILDATA", soil_data_text());
   RecordingConsole console;
-  const auto curves = read_soil_data(dir / "SOILDATA", 1, 12.0, console);
+  const auto curves = read_soil_data(dir.path(), 1, 12.0, console);
   ASSERT_EQ(curves.size(), 2u);
   EXPECT_EQ(console.lines, std::vector<std::string>{" 2"});
 
@@ -63,9 +63,9 @@ TEST(SoilData, TooManyCurvesOrAShortFileStopTheRun) {
   TempDir dir;
   RecordingConsole console;
   write_file(dir / "SOILDATA", " 401\n");
-  EXPECT_THROW(read_soil_data(dir / "SOILDATA", 0, 1.0, console), ReportedStop);
+  EXPECT_THROW(read_soil_data(dir.path(), 0, 1.0, console), ReportedStop);
   write_file(dir / "SOILDATA", " 1\n 12.0 34\n 1 0.0 0.0\n");
-  EXPECT_THROW(read_soil_data(dir / "SOILDATA", 0, 1.0, console), ReportedStop);
+  EXPECT_THROW(read_soil_data(dir.path(), 0, 1.0, console), ReportedStop);
   EXPECT_THROW(read_soil_data(dir / "absent", 0, 1.0, console), ReportedStop);
 }
 

@@ -150,7 +150,7 @@ TEST(StiffClayBelowWater, LayerIntegralTakesTheResidualFraction) {
   const UnitLabels units(-1);
   const std::vector<PyModification> no_table;
   const PyMultipliers multipliers(no_table, 0.5, 0.5, 3.0);
-  SoilDataFile file(dir / "SOILDATA");
+  SoilDataFile file(dir.path());
   PyGenerationRun run(profile, multipliers, {}, 3.0, report, console, units, file);
   run.generate_layer(StiffClayBelowWaterPyGenerator(), 0, {2.1, 2.5, 3, 3.5, 3.9});
   // From z = 2.1 on, z/b > 4 (As = 0.6) and PCT = 100 + 4.5 z + 283 z > PCD =

@@ -1,5 +1,5 @@
-// Test support: a temporary directory removed when the test ends, and
-// whole-file reading and writing.
+// Test support: a temporary directory removed when the test ends,
+// whole-file reading and writing, and text split into lines.
 #pragma once
 
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace keldor::engine::testing_support {
 
@@ -41,6 +42,13 @@ inline std::string read_file(const std::filesystem::path& path) {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+inline std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
 
 }  // namespace keldor::engine::testing_support
