@@ -10,6 +10,10 @@ packages=(
   libgtest-dev
   libgmock-dev
   libbenchmark-dev
+  qt6-base-dev
+  qt6-svg-dev
+  fonts-liberation2
+  fonts-dejavu-core
 )
 
 missing=()
