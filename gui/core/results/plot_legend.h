@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "results/graph_plot.h"
+#include "results/plot_view.h"
 
 namespace keldor::gui {
 
@@ -32,6 +33,13 @@ std::string WindowLegendText(const TLegendRow& row);
 // "Caption (units)" with the units code rendered for the plot; the caption
 // alone when there is no code.
 std::string AxisTitle(const std::string& caption, const std::string& units_code, int units);
+
+// Where a legend box of the given size goes in a panel: the corner whose
+// box is crossed by the fewest curve segments (screen points of each
+// drawn curve, in order), bottom-right first, then top-right, bottom-left
+// and top-left on a tie. Returns the box's top-left corner.
+TFloatPoint ChooseLegendCorner(const TPixelRect& panel, int width, int height,
+                               const std::vector<std::vector<TFloatPoint>>& curves);
 
 // Marker of curve `curve` about (0, 0), Y downwards: curve 0 a triangle
 // with one vertex straight down, curve 1 a square with its corners on the

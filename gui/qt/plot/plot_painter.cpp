@@ -184,6 +184,7 @@ class TPlotDrawing {
       std::size_t count = lines[i].Points.size();
       if (Three() && lines.size() > 1 && count > 1) --count;
       QPolygonF run;
+      std::vector<TFloatPoint>* drawn = panel == 0 ? &drawn_.emplace_back() : nullptr;
       for (std::size_t j = 0; j < count; ++j) {
         const TFloatPoint& point = lines[i].Points[j];
         if (!std::isfinite(point.X) || !std::isfinite(point.Y)) {
@@ -193,6 +194,7 @@ class TPlotDrawing {
         }
         const QPointF at(map.ScreenX(point.X), map.ScreenY(point.Y));
         run << at;
+        if (drawn) drawn->push_back({at.x(), at.y()});
         if (j == 0 || (plot_.Markers > 0 && j % static_cast<std::size_t>(plot_.Markers) == 0)) {
           Marker(static_cast<int>(i), at);
         }
@@ -205,7 +207,9 @@ class TPlotDrawing {
   void HardCopyLegend() {
     std::vector<TLegendRow> rows = LegendRows(plot_);
     std::erase_if(rows, [](const TLegendRow& row) { return !row.shown; });
-    if (rows.empty() || Panel(0).Width() <= 0) return;
+    // A single unnamed curve needs no key.
+    const bool unnamed = rows.size() == 1 && rows[0].text == TGraphPlot().CurveName + "1";
+    if (rows.empty() || unnamed || Panel(0).Width() <= 0) return;
     const QFont font = PlotFont(plot_.LegendFont * plot_.SizeFont / 10, o_.ppi);
     p_.setFont(font);
     const QFontMetrics metrics(font);
@@ -218,8 +222,10 @@ class TPlotDrawing {
     const int per_column = std::max(1, (r.Height() - 2) / row_height);
     const int columns = (static_cast<int>(rows.size()) + per_column - 1) / per_column;
     const int shown_rows = std::min(per_column, static_cast<int>(rows.size()));
-    const QRect box(r.right - columns * column_width, r.bottom - shown_rows * row_height - 2, columns * column_width,
-                    shown_rows * row_height + 2);
+    const int box_width = columns * column_width + o_.ppi / 16;  // text clear of the right edge
+    const int box_height = shown_rows * row_height + 2;
+    const TFloatPoint corner = ChooseLegendCorner(r, box_width, box_height, drawn_);
+    const QRect box(static_cast<int>(corner.X), static_cast<int>(corner.Y), box_width, box_height);
     p_.fillRect(box, Qt::white);
     p_.setPen(Pen(Qt::black, pen_width_));
     p_.setBrush(Qt::NoBrush);
@@ -231,8 +237,8 @@ class TPlotDrawing {
       const int left = box.left() + column * column_width;
       const int top = box.top() + 1 + row * row_height;
       p_.setPen(Pen(colour, pen_width_));
-      Marker(rows[n].curve, QPointF(left + o_.ppi * 3 / 32.0, top + row_height / 2.0));
-      p_.drawText(QRect(left + o_.ppi * 3 / 16, top, widest + 2, row_height), Qt::AlignVCenter | Qt::AlignLeft,
+      Marker(rows[n].curve, QPointF(left + o_.ppi / 16.0, top + row_height / 2.0));
+      p_.drawText(QRect(left + o_.ppi / 8, top, widest + o_.ppi / 16, row_height), Qt::AlignVCenter | Qt::AlignLeft,
                   Text(rows[n].text));
     }
   }
@@ -311,6 +317,7 @@ class TPlotDrawing {
   int h_ = 0;
   int pen_width_ = 1;
   TPlotLayout layout_;
+  std::vector<std::vector<TFloatPoint>> drawn_;  // screen points of the curves drawn in panel 1
 };
 
 }  // namespace

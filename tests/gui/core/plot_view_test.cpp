@@ -183,6 +183,22 @@ TEST(PlotLegend, AxisTitlesRenderTheUnitsCode) {
   EXPECT_EQ(AxisTitle("Depth (m)", "", 2), "Depth (m)");
 }
 
+// Panel 0..100 square, legend 30 x 20. A curve down the right edge crosses
+// both right corners: the legend goes bottom-left. A second curve along the
+// bottom leaves only top-left free.
+TEST(PlotLegend, GoesWhereTheCurvesAreNot) {
+  const TPixelRect panel{0, 0, 100, 100};
+  std::vector<std::vector<TFloatPoint>> curves = {{{90, 0}, {90, 100}}};
+  TFloatPoint corner = ChooseLegendCorner(panel, 30, 20, curves);
+  EXPECT_EQ(corner.X, 0);
+  EXPECT_EQ(corner.Y, 80);
+  curves.push_back({{0, 95}, {100, 95}});
+  corner = ChooseLegendCorner(panel, 30, 20, curves);
+  EXPECT_EQ(corner.X, 0);
+  EXPECT_EQ(corner.Y, 0);
+  EXPECT_EQ(ChooseLegendCorner(panel, 30, 20, {}).X, 70);  // nothing drawn: bottom-right
+}
+
 TEST(PlotLegend, Markers) {
   const double r = 4;
   const std::vector<TFloatPoint> triangle = MarkerVertices(0, r);
