@@ -153,10 +153,20 @@ class TPlotDrawing {
     }
   }
 
-  void Marker(int curve, QPointF at) {
-    QPolygonF shape;
-    for (const TFloatPoint& v : MarkerVertices(curve, o_.ppi / 32.0)) shape << at + QPointF(v.X, v.Y);
-    p_.drawPolygon(shape);
+  // The outline of curve's marker at each point, as line segments drawn
+  // in one call (a call per marker is slow with hundreds of points).
+  void Markers(int curve, const QPolygonF& at) {
+    const std::vector<TFloatPoint> vertices = MarkerVertices(curve, o_.ppi / 32.0);
+    std::vector<QLineF> outline;
+    outline.reserve(static_cast<std::size_t>(at.size()) * vertices.size());
+    for (const QPointF& centre : at) {
+      for (std::size_t v = 0; v < vertices.size(); ++v) {
+        const TFloatPoint& a = vertices[v];
+        const TFloatPoint& b = vertices[(v + 1) % vertices.size()];
+        outline.emplace_back(centre + QPointF(a.X, a.Y), centre + QPointF(b.X, b.Y));
+      }
+    }
+    p_.drawLines(outline.data(), static_cast<int>(outline.size()));
   }
 
   void Curves(int panel) {
@@ -184,6 +194,7 @@ class TPlotDrawing {
       std::size_t count = lines[i].Points.size();
       if (Three() && lines.size() > 1 && count > 1) --count;
       QPolygonF run;
+      QPolygonF marked;
       std::vector<TFloatPoint>* drawn = panel == 0 ? &drawn_.emplace_back() : nullptr;
       for (std::size_t j = 0; j < count; ++j) {
         const TFloatPoint& point = lines[i].Points[j];
@@ -195,11 +206,10 @@ class TPlotDrawing {
         const QPointF at(map.ScreenX(point.X), map.ScreenY(point.Y));
         run << at;
         if (drawn) drawn->push_back({at.x(), at.y()});
-        if (j == 0 || (plot_.Markers > 0 && j % static_cast<std::size_t>(plot_.Markers) == 0)) {
-          Marker(static_cast<int>(i), at);
-        }
+        if (j == 0 || (plot_.Markers > 0 && j % static_cast<std::size_t>(plot_.Markers) == 0)) marked << at;
       }
       p_.drawPolyline(run);
+      Markers(static_cast<int>(i), marked);
     }
     p_.restore();
   }
@@ -237,7 +247,7 @@ class TPlotDrawing {
       const int left = box.left() + column * column_width;
       const int top = box.top() + 1 + row * row_height;
       p_.setPen(Pen(colour, pen_width_));
-      Marker(rows[n].curve, QPointF(left + o_.ppi / 16.0, top + row_height / 2.0));
+      Markers(rows[n].curve, QPolygonF{QPointF(left + o_.ppi / 16.0, top + row_height / 2.0)});
       p_.drawText(QRect(left + o_.ppi / 8, top, widest + o_.ppi / 16, row_height), Qt::AlignVCenter | Qt::AlignLeft,
                   Text(rows[n].text));
     }
