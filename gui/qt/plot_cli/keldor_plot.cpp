@@ -18,12 +18,14 @@ namespace {
 using namespace keldor::gui;
 
 constexpr const char* kUsage =
-    "Usage: keldor-plot FILE.kd4p --graph GRAPH [--block N] [--size WxH] [--dpi N] --out PICTURE\n"
+    "Usage: keldor-plot FILE.kd4p --graph GRAPH [--block N] [--size WxH] [--dpi N]\n"
+    "                   [--data FILE.kd4d] --out PICTURE\n"
     "\n"
     "Draws one graph of the plot-data file FILE.kd4p written by an analysis into\n"
-    "PICTURE, a .png, .svg, .pdf or .bmp file. The data file FILE.kd4d beside it,\n"
-    "when present, supplies the soil layers and the wall of the dms graph and the\n"
-    "names of short-term and long-term cases.\n"
+    "PICTURE, a .png, .svg, .pdf or .bmp file. The data file of the analysis (by\n"
+    "default FILE.kd4d beside the plot data, when present) supplies the soil\n"
+    "layers and the wall of the dms graph and the names of short-term and\n"
+    "long-term cases.\n"
     "\n"
     "Graphs:\n"
     "  deflection   deflection vs depth\n"
@@ -39,6 +41,7 @@ constexpr const char* kUsage =
     "  --block N    draw only the curve of block (case or stage) N, from 1\n"
     "  --size WxH   picture size in inches (default 6x4, dms 9x6)\n"
     "  --dpi N      pixels per inch (default 150)\n"
+    "  --data FILE  the data file of the analysis, when it is not beside the plot data\n"
     "  --help       show this text\n";
 
 int Usage(const std::string& message) {
@@ -57,6 +60,7 @@ struct TArguments {
   std::string plot_file;
   std::string graph;
   std::string out;
+  std::string data_file;
   int block = 0;
   bool sized = false;
   TPictureSize size{6, 4, 150};
@@ -72,13 +76,16 @@ bool ParsePositive(const std::string& text, double& value) {
 std::string Parse(const std::vector<std::string>& args, TArguments& a) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const bool takes_value = arg == "--graph" || arg == "--block" || arg == "--size" || arg == "--dpi" || arg == "--out";
+    const bool takes_value = arg == "--graph" || arg == "--block" || arg == "--size" || arg == "--dpi" || arg == "--out" ||
+                             arg == "--data";
     if (takes_value && i + 1 == args.size()) return arg + " needs a value";
     double number = 0;
     if (arg == "--graph") {
       a.graph = args[++i];
     } else if (arg == "--out") {
       a.out = args[++i];
+    } else if (arg == "--data") {
+      a.data_file = args[++i];
     } else if (arg == "--block") {
       if (!ParsePositive(args[++i], number) || number != std::floor(number) || number > 1e6) {
         return "--block needs a whole number from 1, not '" + args[i] + "'";
@@ -132,8 +139,11 @@ int main(int argc, char** argv) {
     return Fail("cannot read the plot-data file '" + a.plot_file + "': no such file");
   }
 
+  if (!a.data_file.empty() && !std::filesystem::is_regular_file(a.data_file, error)) {
+    return Fail("cannot read the data file '" + a.data_file + "': no such file");
+  }
   TResultGraphs graphs;
-  const TLoadedPlotData loaded = LoadPlotData(a.plot_file, graphs);
+  const TLoadedPlotData loaded = LoadPlotData(a.plot_file, a.data_file, graphs);
   for (const std::string& message : loaded.notes) Note(message);
   const TGraphChoice& choice = *FindGraph(a.graph);
   TGraphPlot& plot = graphs.*(choice.plot);

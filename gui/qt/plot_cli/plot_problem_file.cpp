@@ -24,7 +24,7 @@ class TCollectingPrompt : public TPrompt {
 
 }  // namespace
 
-TLoadedPlotData LoadPlotData(const std::string& plot_file, TResultGraphs& graphs) {
+TLoadedPlotData LoadPlotData(const std::string& plot_file, std::string data_file, TResultGraphs& graphs) {
   TLoadedPlotData loaded;
   TMainWindowTables tables;
   TModifiedState modified(tables);
@@ -32,7 +32,7 @@ TLoadedPlotData LoadPlotData(const std::string& plot_file, TResultGraphs& graphs
   TProgramContext context{tables, modified, prompt, {}, {}};
   TPlotProblem problem;
   std::unique_ptr<TProgramData> data;
-  const std::string data_file = std::filesystem::path(plot_file).replace_extension(".kd4d").string();
+  if (data_file.empty()) data_file = std::filesystem::path(plot_file).replace_extension(".kd4d").string();
   std::error_code error;
   if (std::filesystem::is_regular_file(data_file, error)) {
     data = TProgramData::CreateFromFile(context, data_file, TFileLayout::Current);

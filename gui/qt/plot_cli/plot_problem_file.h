@@ -1,5 +1,6 @@
 // Loading a plot-data file for keldor-plot: the problem comes from the
-// data file beside it (same name, ".kd4d") when there is one.
+// data file given, else from the one beside it (same name, ".kd4d") when
+// there is one.
 #pragma once
 
 #include <string>
@@ -14,6 +15,6 @@ struct TLoadedPlotData {
   std::vector<std::string> notes;  // what could not be read
 };
 
-TLoadedPlotData LoadPlotData(const std::string& plot_file, TResultGraphs& graphs);
+TLoadedPlotData LoadPlotData(const std::string& plot_file, std::string data_file, TResultGraphs& graphs);
 
 }  // namespace keldor::gui

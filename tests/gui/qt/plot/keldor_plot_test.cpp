@@ -156,6 +156,8 @@ TEST(KeldorPlot, FailuresSayWhat) {
       {data + " --graph py --block 1" + out, 1, "--block does not apply to the py graph"},
       {data + " --graph moment --block 3" + out, 1, "--block 3 is beyond the 1 block(s)"},
       {Quoted((kPictures / "no_such.kd4p").string()) + " --graph dms" + out, 1, "no such file"},
+      {data + " --graph dms --data " + Quoted((kPictures / "no_such.kd4d").string()) + out, 1,
+       "cannot read the data file"},
       {Quoted((kPictures / "no_py.kd4p").string()) + " --graph py" + out, 1, "holds no data for the py graph"},
   };
   for (const TFailure& f : failures) {
