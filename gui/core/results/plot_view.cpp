@@ -30,10 +30,16 @@ TLineList PanelList(int panel) {
   return kLists[std::clamp(panel, 0, 2)];
 }
 
-TPlotView InitialView(const TGraphPlot& plot) {
+TPlotView InitialView(const TGraphPlot& plot, bool active_only) {
   TPlotView view;
+  const std::vector<TLine>& first = plot.Lines(TLineList::Curves);
   for (int panel = 0; panel < PanelCount(plot); ++panel) {
-    const std::vector<TLine>& lines = plot.Lines(PanelList(panel));
+    std::vector<TLine> lines = plot.Lines(PanelList(panel));
+    if (active_only) {
+      for (std::size_t i = lines.size(); i-- > 0;) {
+        if (i < first.size() && !first[i].Active) lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+      }
+    }
     view.full[static_cast<std::size_t>(panel)] = {AxisRangeX(lines), AxisRangeY(lines)};
   }
   view.shown = view.full;

@@ -53,8 +53,10 @@ struct TPlotView {
   std::array<TPanelRanges, 3> shown;
 };
 
-// The ranges of every panel from its curves, shown in full.
-TPlotView InitialView(const TGraphPlot& plot);
+// The ranges of every panel from its curves, shown in full; with
+// `active_only` from the curves active in panel 1 alone (a picture of some
+// of the curves is scaled to them).
+TPlotView InitialView(const TGraphPlot& plot, bool active_only = false);
 
 // Rubber band from `press` to `release` (pixels, release clamped into the
 // panel by the caller): the shown ranges become the band, none narrower

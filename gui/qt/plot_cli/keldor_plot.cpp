@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
   int qt_argc = 1;
   char* qt_argv[] = {argv[0], nullptr};
   QGuiApplication application(qt_argc, qt_argv);
-  const QString wrong = SavePlotPicture(plot, InitialView(plot), QString::fromStdString(a.out), a.size);
+  const QString wrong = SavePlotPicture(plot, InitialView(plot, true), QString::fromStdString(a.out), a.size);
   if (!wrong.isEmpty()) return Fail(wrong.toStdString());
   return 0;
 }

@@ -69,6 +69,23 @@ TEST(AxisMapping, DepthPlotsGrowDownwards) {
   EXPECT_DOUBLE_EQ(upward.DataX(300), 10);
 }
 
+// Curve 2 (inactive) reaches x = 50: the window's ranges take it in, a
+// picture of the active curves does not. Panels 2 and 3 follow panel 1.
+TEST(PlotView, RangesOfAllOrOfTheActiveCurves) {
+  TGraphPlot plot;
+  plot.ShowThree = true;
+  for (TLineList list : {TLineList::Curves, TLineList::Curves2, TLineList::Curves3}) {
+    plot.SetCurveCount(list, 2);
+    plot.Lines(list)[0].Points = {{0, 0}, {2, 10}};
+    plot.Lines(list)[1].Points = {{0, 0}, {50, 10}};
+  }
+  plot.Lines(TLineList::Curves)[1].Active = false;
+  EXPECT_EQ(InitialView(plot).full[2].x.max, 50);
+  const TPlotView active = InitialView(plot, true);
+  for (const TPanelRanges& panel : active.full) EXPECT_EQ(panel.x.max, 2);
+  EXPECT_EQ(active.shown[1].x.max, 2);
+}
+
 // Full range 0..100 both ways on a panel 0..1000 pixels: 10 pixels per unit.
 struct ZoomFixture : testing::Test {
   TPanelRanges full{{0, 100, 10}, {0, 100, 10}};
