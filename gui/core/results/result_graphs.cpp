@@ -25,6 +25,7 @@ void SetTitles(TGraphPlot& plot, const char* caption, const char* x, const char*
 // with their units by the file's units flag.
 TResultGraphs::TResultGraphs() {
   SetTitles(pltLD, "Earth Pressure Distribution", "Earth Pressure", "F/L", "", "");
+  pltLD.CurveName = "Case ";  // one unnamed curve per case
   SetTitles(PltCombine, "Earth Pressure Combined", "Earth Pressure", "F/L", "Depth", "L2");
   SetTitles(pltPY, "p-y Curves", "Deflection, y", "L", "Soil Resistance, p", "F/L");
   pltPY.XOnTop = false;

@@ -217,8 +217,8 @@ class TPlotDrawing {
   void HardCopyLegend() {
     std::vector<TLegendRow> rows = LegendRows(plot_);
     std::erase_if(rows, [](const TLegendRow& row) { return !row.shown; });
-    // A single unnamed curve needs no key.
-    const bool unnamed = rows.size() == 1 && rows[0].text == TGraphPlot().CurveName + "1";
+    // A single curve known only by its number needs no key.
+    const bool unnamed = rows.size() == 1 && rows[0].text == plot_.CurveName + "1";
     if (rows.empty() || unnamed || Panel(0).Width() <= 0) return;
     const QFont font = PlotFont(plot_.LegendFont * plot_.SizeFont / 10, o_.ppi);
     p_.setFont(font);

@@ -15,7 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kPictures = KELDOR_PLOT_PICTURES_DIR;
+// Each test has its own folder: ctest runs them side by side.
+fs::path TestFolder() {
+  return fs::path(KELDOR_PLOT_PICTURES_DIR) / testing::UnitTest::GetInstance()->current_test_info()->name();
+}
 
 struct TRun {
   int status = -1;
@@ -33,8 +36,8 @@ std::string ReadAll(const fs::path& file) {
 
 // keldor-plot with these arguments; its standard error is kept.
 TRun Plot(const std::string& arguments) {
-  fs::create_directories(kPictures);
-  const fs::path errors = kPictures / "stderr.txt";
+  fs::create_directories(TestFolder());
+  const fs::path errors = TestFolder() / "stderr.txt";
   const std::string command = std::string(KELDOR_PLOT_PROGRAM) + " " + arguments + " 2>" + Quoted(errors.string());
   TRun run;
   const int raw = std::system(command.c_str());
@@ -45,7 +48,7 @@ TRun Plot(const std::string& arguments) {
 
 // The plot data of an example, analysed once into the build tree.
 fs::path PlotDataOf(const std::string& example) {
-  const fs::path out = kPictures / "runs";
+  const fs::path out = TestFolder() / "runs";
   const fs::path plot_data = out / (fs::path(example).stem().string() + ".kd4p");
   if (fs::exists(plot_data)) return plot_data;
   fs::create_directories(out);
@@ -101,7 +104,7 @@ TEST(KeldorPlot, EveryExampleInEveryFormat) {
     const fs::path data = PlotDataOf(entry.path().filename().string());
     for (const char* format : {"png", "svg", "pdf"}) {
       const std::string graph = kGraphs[turn++ % 8];
-      const fs::path out = kPictures / "formats" / (data.stem().string() + "_" + graph + "." + format);
+      const fs::path out = TestFolder() / "formats" / (data.stem().string() + "_" + graph + "." + format);
       fs::create_directories(out.parent_path());
       const TRun run = Plot(Quoted(data.string()) + " --graph " + graph + " --out " + Quoted(out.string()));
       if (run.status == 1 && run.errors.find("holds no data") != std::string::npos &&
@@ -122,14 +125,14 @@ TEST(KeldorPlot, EveryGraphOfTwoExamples) {
   for (const char* example : {"cantilever_layered_sand_si.kd4d", "short_long_term_english.kd4d"}) {
     const fs::path data = PlotDataOf(example);
     for (const char* graph : kGraphs) {
-      const fs::path out = kPictures / "graphs" / (data.stem().string() + "_" + graph + ".png");
+      const fs::path out = TestFolder() / "graphs" / (data.stem().string() + "_" + graph + ".png");
       fs::create_directories(out.parent_path());
       const TRun run = Plot(Quoted(data.string()) + " --graph " + graph + " --out " + Quoted(out.string()));
       ASSERT_EQ(run.status, 0) << out << ": " << run.errors;
       ExpectPicture(out);
     }
   }
-  const fs::path bmp = kPictures / "graphs" / "block2.bmp";
+  const fs::path bmp = TestFolder() / "graphs" / "block2.bmp";
   const TRun run = Plot(Quoted(PlotDataOf("short_long_term_english.kd4d").string()) +
                         " --graph dms --block 2 --size 6x4 --dpi 72 --out " + Quoted(bmp.string()));
   ASSERT_EQ(run.status, 0) << run.errors;
@@ -144,21 +147,21 @@ struct TFailure {
 
 TEST(KeldorPlot, FailuresSayWhat) {
   const std::string data = Quoted(PlotDataOf("cantilever_sand_si.kd4d").string());
-  const std::string out = " --out " + Quoted((kPictures / "failed.png").string());
-  std::ofstream(kPictures / "no_py.kd4p") << "0\n2 0\n1 2 2\n0 0 0 0 0\n1 0.1 2 3 4\n";
+  const std::string out = " --out " + Quoted((TestFolder() / "failed.png").string());
+  std::ofstream(TestFolder() / "no_py.kd4p") << "0\n2 0\n1 2 2\n0 0 0 0 0\n1 0.1 2 3 4\n";
   const TFailure failures[] = {
       {"--graph dms" + out, 2, "no plot-data file given"},
       {data + " --grpah deflection" + out, 2, "unknown option '--grpah'"},
       {data + " --graph wobble" + out, 2, "unknown graph 'wobble'"},
       {data + " --graph deflection --dpi 0" + out, 2, "--dpi needs a whole number"},
       {data + " --graph deflection --size 6by4" + out, 2, "--size needs WIDTHxHEIGHT"},
-      {data + " --graph dms --out " + Quoted((kPictures / "x.jpeg").string()), 2, "unknown picture type"},
+      {data + " --graph dms --out " + Quoted((TestFolder() / "x.jpeg").string()), 2, "unknown picture type"},
       {data + " --graph py --block 1" + out, 1, "--block does not apply to the py graph"},
       {data + " --graph moment --block 3" + out, 1, "--block 3 is beyond the 1 block(s)"},
-      {Quoted((kPictures / "no_such.kd4p").string()) + " --graph dms" + out, 1, "no such file"},
-      {data + " --graph dms --data " + Quoted((kPictures / "no_such.kd4d").string()) + out, 1,
+      {Quoted((TestFolder() / "no_such.kd4p").string()) + " --graph dms" + out, 1, "no such file"},
+      {data + " --graph dms --data " + Quoted((TestFolder() / "no_such.kd4d").string()) + out, 1,
        "cannot read the data file"},
-      {Quoted((kPictures / "no_py.kd4p").string()) + " --graph py" + out, 1, "holds no data for the py graph"},
+      {Quoted((TestFolder() / "no_py.kd4p").string()) + " --graph py" + out, 1, "holds no data for the py graph"},
   };
   for (const TFailure& f : failures) {
     const TRun run = Plot(f.arguments);
@@ -199,10 +202,10 @@ TEST(KeldorPlot, BadPlotDataIsDrawnAsFarAsItGoes) {
       {"many_curves", Block(many_curves, three_nodes, 3), "py", 0, "the first 20 are drawn"},
   };
   for (const TBadData& c : cases) {
-    const fs::path data = kPictures / "bad" / (std::string(c.name) + ".kd4p");
+    const fs::path data = TestFolder() / "bad" / (std::string(c.name) + ".kd4p");
     fs::create_directories(data.parent_path());
     std::ofstream(data) << c.text;
-    const fs::path out = kPictures / "bad" / (std::string(c.name) + "_" + c.graph + ".png");
+    const fs::path out = TestFolder() / "bad" / (std::string(c.name) + "_" + c.graph + ".png");
     const TRun run = Plot(Quoted(data.string()) + " --graph " + c.graph + " --out " + Quoted(out.string()));
     EXPECT_EQ(run.status, c.status) << c.name << ": " << run.errors;
     if (c.status == 0) ExpectPicture(out);
