@@ -20,8 +20,10 @@ TAxisRange RangeOf(const std::vector<TLine>& lines, Coordinate coordinate) {
   double high = 0;
   for (const TLine& line : lines) {
     for (const TFloatPoint& point : line.Points) {
-      low = std::min(low, coordinate(point));
-      high = std::max(high, coordinate(point));
+      const double value = coordinate(point);
+      if (!std::isfinite(value)) continue;  // a run that did not close; drawn as a gap
+      low = std::min(low, value);
+      high = std::max(high, value);
     }
   }
   return RoundedAxisRange(low, high);
@@ -51,6 +53,24 @@ TAxisRange AxisRangeX(const std::vector<TLine>& lines) {
 
 TAxisRange AxisRangeY(const std::vector<TLine>& lines) {
   return RangeOf(lines, [](const TFloatPoint& p) { return p.Y; });
+}
+
+std::vector<TAxisTick> AxisTicks(const TAxisRange& range, int pixel_length, int text_height) {
+  std::vector<TAxisTick> ticks;
+  if (text_height <= 0) return ticks;
+  const int parts = pixel_length / (6 * text_height);
+  const double major = MajorTickStep(range.max - range.min, parts);
+  if (!(major > 0) || !std::isfinite(major)) return ticks;
+  const double minor = major / 5;
+  const double first = std::ceil(SnapQuotient(range.min / minor));
+  const double last = std::floor(SnapQuotient(range.max / minor));
+  if (!(last - first < 10000)) return ticks;  // a range too wide for its own step
+  for (double i = first; i <= last; ++i) {
+    const double value = i * minor;
+    const bool is_major = std::fmod(std::fabs(i), 5.0) == 0;
+    ticks.push_back({std::fabs(value) < minor * 1e-9 ? 0.0 : value, is_major});
+  }
+  return ticks;
 }
 
 double MajorTickStep(double range, int count) {

@@ -10,6 +10,36 @@
 
 namespace keldor::gui {
 
+namespace {
+
+void SetTitles(TGraphPlot& plot, const char* caption, const char* x, const char* x_units, const char* y,
+               const char* y_units) {
+  plot.Caption = caption;
+  plot.XCaption = x, plot.XUnits = x_units;
+  plot.YCaption = y, plot.YUnits = y_units;
+}
+
+}  // namespace
+
+// Depth plots keep XOnTop; the loader sets the depth and moment captions
+// with their units by the file's units flag.
+TResultGraphs::TResultGraphs() {
+  SetTitles(pltLD, "Earth Pressure Distribution", "Earth Pressure", "F/L", "", "");
+  pltLD.CurveName = "Case ";  // one unnamed curve per case
+  SetTitles(PltCombine, "Earth Pressure Combined", "Earth Pressure", "F/L", "Depth", "L2");
+  SetTitles(pltPY, "p-y Curves", "Deflection, y", "L", "Soil Resistance, p", "F/L");
+  pltPY.XOnTop = false;
+  pltPY.LimitActiveCurves = true;
+  pltPY.Markers = 0;
+  SetTitles(pltDef, "Deflection vs Depth", "Deflection", "L", "", "");
+  SetTitles(pltMom, "Moment vs Depth", "", "", "", "");
+  SetTitles(pltShear, "Shear vs Depth", "", "", "", "");
+  SetTitles(pltSoil, "Reaction vs Depth", "Soil Reaction", "F/L", "", "");
+  pltDMS.Caption = "Deflection, Moment and Shear";
+  pltDMS.ShowLayers = true;
+  pltDMS.ShowWall = true;
+}
+
 std::vector<TGraphPlot*> TResultGraphs::All() {
   return {&pltLD, &PltCombine, &pltPY, &pltDef, &pltMom, &pltShear, &pltSoil,
           &pltDMS, &pltInter, &pltMomEi, &pltMomCurv, &pltLM};
@@ -207,10 +237,14 @@ class TPlotFileLoader {
       line.Points = {{pattern, layers->Cell(1, i).AsFloat()}};
     }
     dms.WallLineCount = count;
+    // The wall's lengths are in inches in English problems, the plotted
+    // depths (and the layer table) in feet.
+    const double to_plot_depth = problem_.units == 1 ? 1.0 / 12 : 1.0;
     lines[static_cast<std::size_t>(count)].LineName = "PILE";
-    lines[static_cast<std::size_t>(count)].Points = {{0, problem_.increments * problem_.increment_length}};
+    lines[static_cast<std::size_t>(count)].Points = {
+        {0, problem_.increments * problem_.increment_length * to_plot_depth}};
     lines[static_cast<std::size_t>(count) + 1].LineName = "PILE";
-    lines[static_cast<std::size_t>(count) + 1].Points = {{0, problem_.free_height}};
+    lines[static_cast<std::size_t>(count) + 1].Points = {{0, problem_.free_height * to_plot_depth}};
   }
 
   TWordReader& reader_;
@@ -239,7 +273,8 @@ TPlotLoadResult LoadPlotFile(const std::string& file_name, const TPlotProblem& p
     loader.Captions();
     result.pressure_point_count = loader.PressurePointCount();
     result.complete = true;
-  } catch (const EInOutError&) {
+  } catch (const EInOutError& error) {
+    result.error = error.what();
     prompt.Information("An error occured in running the main program.");
   }
   return result;

@@ -13,6 +13,9 @@ class TGridTable;
 class TPrompt;
 
 struct TResultGraphs {
+  // Captions, units codes and display options of each graph.
+  TResultGraphs();
+
   TGraphPlot pltLD;       // earth pressure distribution
   TGraphPlot PltCombine;  // combined earth pressure
   TGraphPlot pltPY;       // p-y curves
@@ -36,6 +39,7 @@ struct TPlotProblem {
 struct TPlotLoadResult {
   bool complete = false;
   int pressure_point_count = 0;  // largest earth-pressure point count of a case
+  std::string error;              // what the reader could not read, after a read error
 };
 
 // Reads the file into the graphs. A read error shows "An error occured in

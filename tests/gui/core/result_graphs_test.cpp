@@ -103,6 +103,7 @@ TEST(LoadPlotFile, FileEndingInTheSecondCaseKeepsTheFirst) {
   EXPECT_FALSE(l.result.complete);
   ASSERT_EQ(l.prompt.messages.size(), 1u);
   EXPECT_EQ(l.prompt.messages[0], "An error occured in running the main program.");
+  EXPECT_EQ(l.result.error.rfind("Error on Line ", 0), 0u) << l.result.error;  // the reader's own words, for the caller
   ASSERT_EQ(l.graphs.pltDef.Lines(TLineList::Curves).size(), 2u);
   const TLine& first = l.Curve(l.graphs.pltDef, 0);
   ASSERT_EQ(first.Points.size(), 3u);
@@ -120,30 +121,40 @@ TEST(LoadPlotFile, CountsBeyondTheFileAreRejected) {
   EXPECT_FALSE(missing.result.complete);
 }
 
+// The wall lines are plotted in the depth unit of the graphs: SI metres as
+// stored; English inches as stored, divided by 12 into the plotted feet
+// (60 increments of 6 in = 360 in = 30 ft; free height 144 in = 12 ft).
 TEST(LoadPlotFile, SoilLayersAndWallLines) {
-  testing_support::ProblemHarness h;
-  TGridTable& layers = h.Table("NewSoil");
-  layers.SetRowCount(2);
-  layers.Cell(0, 0).SetInteger(2);
-  layers.Cell(1, 0).SetFloat(10);
-  layers.Cell(0, 1).SetInteger(4);
-  layers.Cell(1, 1).SetFloat(30);
-  TPlotProblem problem;
-  problem.increments = 60;
-  problem.increment_length = 0.5;
-  problem.free_height = 12;
-  problem.soil_layers = &layers;
-  Loaded l(Block(1, 1, 1, 2), problem);
-  const std::vector<TLine>& lines = l.graphs.pltDMS.Lines(TLineList::LayerLines);
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0].LineName, "LAYER 1 CLAY ");
-  EXPECT_EQ(lines[1].LineName, "LAYER 2 SAND ");
-  EXPECT_EQ(lines[1].Points[0].X, 7);
-  EXPECT_EQ(lines[1].Points[0].Y, 30);
-  EXPECT_EQ(lines[2].LineName, "PILE");
-  EXPECT_EQ(lines[2].Points[0].Y, 30);  // 60 × 0.5
-  EXPECT_EQ(lines[3].Points[0].Y, 12);
-  EXPECT_EQ(l.graphs.pltDMS.WallLineCount, 2);
+  struct WallCase {
+    int units;
+    double increment_length, free_height;
+  };
+  for (const WallCase& c : {WallCase{2, 0.5, 12}, WallCase{1, 6, 144}}) {
+    testing_support::ProblemHarness h;
+    TGridTable& layers = h.Table("NewSoil");
+    layers.SetRowCount(2);
+    layers.Cell(0, 0).SetInteger(2);
+    layers.Cell(1, 0).SetFloat(10);
+    layers.Cell(0, 1).SetInteger(4);
+    layers.Cell(1, 1).SetFloat(30);
+    TPlotProblem problem;
+    problem.units = c.units;
+    problem.increments = 60;
+    problem.increment_length = c.increment_length;
+    problem.free_height = c.free_height;
+    problem.soil_layers = &layers;
+    Loaded l(Block(1, c.units, 1, 2), problem);
+    const std::vector<TLine>& lines = l.graphs.pltDMS.Lines(TLineList::LayerLines);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].LineName, "LAYER 1 CLAY ");
+    EXPECT_EQ(lines[1].LineName, "LAYER 2 SAND ");
+    EXPECT_EQ(lines[1].Points[0].X, 7);
+    EXPECT_EQ(lines[1].Points[0].Y, 30);
+    EXPECT_EQ(lines[2].LineName, "PILE");
+    EXPECT_DOUBLE_EQ(lines[2].Points[0].Y, 30) << "units " << c.units;
+    EXPECT_DOUBLE_EQ(lines[3].Points[0].Y, 12) << "units " << c.units;
+    EXPECT_EQ(l.graphs.pltDMS.WallLineCount, 2);
+  }
 }
 
 }  // namespace
