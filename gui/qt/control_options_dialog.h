@@ -1,10 +1,12 @@
-// Control Options: the text editor used for the input, output and run-notes texts.
+// Control Options: the text editor used for the input, output and run-notes
+// texts, or the program's own read-only viewer.
 #pragma once
 
 #include <functional>
 
 #include "data_dialog.h"
 
+class QCheckBox;
 class QLineEdit;
 
 namespace keldor::qt {
@@ -17,6 +19,7 @@ class TDlgOptions : public DataDialog {
   using ChooseProgram = std::function<QString(const QString& proposed)>;
   TDlgOptions(ProblemBinding& problem, Inform inform, ChooseProgram choose, QWidget* parent = nullptr);
   QLineEdit& editorPath() const { return *path_; }
+  QCheckBox& builtInViewer() const { return *viewer_; }
 
  protected:
   void loadExtra() override;
@@ -27,6 +30,7 @@ class TDlgOptions : public DataDialog {
 
   ChooseProgram choose_;
   QLineEdit* path_;
+  QCheckBox* viewer_;
 };
 
 }  // namespace keldor::qt

@@ -20,10 +20,12 @@
 #include "main_window_binding.h"
 #include "modal_table_window.h"
 #include "toolkit/prompt.h"
+#include "staged_options_dialog.h"
 #include "svg_picture.h"
 #include "surcharge_dialog.h"
 #include "switch_dialog.h"
 #include "table_form.h"
+#include "text_viewer.h"
 #include "title_dialog.h"
 #include "wall_configuration_dialog.h"
 #include "wall_properties_dialog.h"
@@ -39,11 +41,9 @@ constexpr const char* kStageButtons[5] = {"SpeedButton14", "SpeedButton15", "Spe
 // Items and buttons whose commands arrive with the run, the plots, the
 // profile view and the staging dialog; they stay in place, disabled.
 constexpr const char* kPendingCommands[] = {
-    "CompRun",      "CompInput",     "CompKernel",    "CompOutput",    "CompLayers",    "OptionsStaged",
-    "Comppy",       "CompDef",       "CompMom",       "CompShear",     "CompSoil",      "DefMomShear",
-    "CompLD",       "CompCombine",   "SpeedButton4",  "SpeedButton7",  "SpeedButton5",  "SpeedButton6",
-    "SpeedButton13", "SpeedButton8", "SpeedButton11", "SpeedButton10", "SpeedButton12", "SpeedButton19",
-    "SpeedButton9"};
+    "CompLayers",    "Comppy",        "CompDef",       "CompMom",       "CompShear",     "CompSoil",
+    "DefMomShear",   "CompLD",        "CompCombine",   "SpeedButton6",  "SpeedButton13", "SpeedButton8",
+    "SpeedButton11", "SpeedButton10", "SpeedButton12", "SpeedButton19", "SpeedButton9"};
 
 }  // namespace
 
@@ -81,6 +81,7 @@ TMainForm::TMainForm(keldor::gui::TPrompt& prompt, keldor::gui::TSettingsStore& 
   binding_->setTablePicture("SoilStrength", ":/pictures/tie_back_anchor.svg");
   binding_->setTableWindowOpener([this](std::unique_ptr<GridTableModel> model) { openTableWindow(std::move(model)); });
   binding_->setCloseAllChildren([this] { closeAllChildren(); });
+  binding_->setTextViewer([this](const QString& file_name) { viewText(file_name); });
   binding_->setProblemObserver([this](ProblemChanges changes) { problemChanged(changes); },
                                [this] { problemReplaced(); });
   connect(mdi_, &QMdiArea::subWindowActivated, this, &TMainForm::subWindowActivated);
@@ -217,7 +218,8 @@ void TMainForm::buildOptionsMenu() {
   options->addSeparator();
   addItem(options, "OptionsLong", "Conduct Short-Term and Long-Term &Analyses", [this] { binding_->toggleLongTerm(); })
       ->setCheckable(true);
-  addItem(options, "OptionsStaged", "Conduct &Staged-Construction Analysis...", [] {})->setCheckable(true);
+  addItem(options, "OptionsStaged", "Conduct &Staged-Construction Analysis...", [this] { showStagedOptions(true); })
+      ->setCheckable(true);
   options->addSeparator();
   addItem(options, "OptionsTextEditor", "&Option of Text Editor...", [this] { showDialog(DataDialogKind::Options); });
 }
@@ -235,11 +237,11 @@ void TMainForm::buildStageMenu() {
 
 void TMainForm::buildComputationMenu() {
   QMenu* computation = addMenu("ComputationMenu", "&Computation", [this] { computationMenuOpening(); });
-  addItem(computation, "CompRun", "&Run Analysis", [] {});
+  addItem(computation, "CompRun", "&Run Analysis", [this] { binding_->runAnalysis(); });
   computation->addSeparator();
-  addItem(computation, "CompInput", "Edit I&nput Text", [] {});
-  addItem(computation, "CompKernel", "Edit &Processor-Run Notes", [] {});
-  addItem(computation, "CompOutput", "Edit &Output Text", [] {});
+  addItem(computation, "CompInput", "Edit I&nput Text", [this] { binding_->editInputText(); });
+  addItem(computation, "CompKernel", "Edit &Processor-Run Notes", [this] { binding_->editRunNotes(); });
+  addItem(computation, "CompOutput", "Edit &Output Text", [this] { binding_->editOutputText(); });
   computation->addSeparator();
   addItem(computation, "CompLayers", "&View Wall Geometry", [] {});
 }
@@ -297,9 +299,12 @@ void TMainForm::buildToolBar() {
   addToolButton("SpeedButton2", "file_open", "Open Data File", [this] { binding_->fileOpen(); });
   addToolButton("SpeedButton3", "file_save", "Save Data File", [this] { binding_->fileSave(); });
   tool_bar_->addSeparator();
-  addToolButton("SpeedButton4", "run", "Run Analysis", [] {});
-  addToolButton("SpeedButton7", "stages", "Stage Construction Option", [] {});
-  addToolButton("SpeedButton5", "output_text", "View Output File", [] {});
+  addToolButton("SpeedButton4", "run", "Run Analysis", [this] { binding_->runAnalysis(); });
+  addToolButton("SpeedButton7", "stages", "Stage Construction Option", [this] { showStagedOptions(false); });
+  addToolButton("SpeedButton5", "output_text", "View Output File", [this] {
+    // The file may have gone since the toolbar was refreshed.
+    if (binding_->computationMenu().output_text_enabled) binding_->editOutputText();
+  });
   addToolButton("SpeedButton6", "soil_profile", "View Soil Profile", [] {});
   tool_bar_->addSeparator();
   addToolButton("SpeedButton13", "plot_py", "View p-y Curves", [] {});
@@ -368,6 +373,7 @@ void TMainForm::optionsMenuOpening() {
   for (const auto& [name, option] : toggles) command(name)->setChecked(binding_->switchOn(option));
   command("OptionsLong")->setEnabled(state.long_term_enabled);
   command("OptionsLong")->setChecked(state.long_term_checked);
+  command("OptionsStaged")->setEnabled(state.staged_enabled);
   command("OptionsStaged")->setChecked(state.staged_checked);
 }
 
@@ -381,7 +387,13 @@ void TMainForm::stageMenuOpening() {
   command("StageCopyPrevious")->setEnabled(state.copy_previous_enabled);
 }
 
-void TMainForm::computationMenuOpening() { commitActiveChild(); }
+void TMainForm::computationMenuOpening() {
+  commitActiveChild();
+  const ComputationMenu state = binding_->computationMenu();
+  command("CompInput")->setEnabled(state.input_text_enabled);
+  command("CompKernel")->setEnabled(state.run_notes_enabled);
+  command("CompOutput")->setEnabled(state.output_text_enabled);
+}
 
 void TMainForm::graphicsMenuOpening() { commitActiveChild(); }
 
@@ -418,9 +430,11 @@ void TMainForm::refreshLongTermMenus() {
   command("DataLoadingAction")->setVisible(long_term);
   command("DataAxLoads")->setVisible(!long_term);
   command("DistributedActiveEarthPressureMenu")->setVisible(!long_term);
+  command("SpeedButton7")->setEnabled(!long_term);
 }
 
 void TMainForm::refreshToolbar() {
+  command("SpeedButton5")->setEnabled(binding_->computationMenu().output_text_enabled);
   const StageButtons stages = binding_->stageButtons();
   stage_buttons_separator_->setVisible(stages.visible);
   for (int i = 0; i < 5; ++i) {
@@ -558,6 +572,41 @@ void TMainForm::reloadDialogs() {
                               DataDialogKind::Surcharge}) {
     if (auto* child = dynamic_cast<MdiChild*>(dialog(kind))) child->activated();
   }
+}
+
+void TMainForm::showStagedOptions(bool modal) {
+  if (binding_->longTerm()) return;  // the two analyses exclude each other
+  if (modal) {
+    TDlgStaged dialog([this](int count) { binding_->applyStageCount(count); }, this);
+    dialog.load(binding_->stageCount());
+    dialog.exec();
+    return;
+  }
+  if (!staged_options_) {
+    auto* dialog = new TDlgStaged([this](int count) { binding_->applyStageCount(count); }, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    staged_options_ = dialog;
+  }
+  static_cast<TDlgStaged*>(staged_options_.data())->load(binding_->stageCount());
+  staged_options_->show();
+  staged_options_->raise();
+  staged_options_->activateWindow();
+}
+
+void TMainForm::viewText(const QString& file_name) {
+  QMdiSubWindow* window = nullptr;
+  for (QMdiSubWindow* child : mdi_->subWindowList()) {
+    auto* viewer = qobject_cast<TTextViewer*>(child->widget());
+    if (viewer && viewer->fileName() == file_name) window = child;
+  }
+  if (!window) window = addChild(new TTextViewer);
+  if (!static_cast<TTextViewer*>(window->widget())->load(file_name)) {
+    window->close();
+    prompt_.Information("Cannot read the file " + file_name.toStdString());
+    return;
+  }
+  window->show();
+  mdi_->setActiveSubWindow(window);
 }
 
 void TMainForm::showAbout() { (new TAboutBox(this))->open(); }

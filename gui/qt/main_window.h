@@ -15,6 +15,7 @@
 #include "main_window_binding.h"
 
 class QActionGroup;
+class QDialog;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -103,6 +104,10 @@ class TMainForm : public QMainWindow {
   void subWindowActivated(QMdiSubWindow* window);
   static MdiChild* mdiChild(QMdiSubWindow* window);
   QMdiSubWindow* addChild(QWidget* widget);
+  // The Staged Construction Options dialog: modal from the menu, not modal from the toolbar.
+  void showStagedOptions(bool modal);
+  // The report, notes or input text in the built-in viewer (one window per file).
+  void viewText(const QString& file_name);
   void showAbout();
   void showHelp(const QString& anchor);
   void checkForUpdates();
@@ -120,6 +125,7 @@ class TMainForm : public QMainWindow {
   std::array<QPointer<QMdiSubWindow>, 7> dialogs_;
   QPointer<QMdiSubWindow> active_;
   QPointer<QMdiSubWindow> help_;
+  QPointer<QDialog> staged_options_;
   bool reactivating_ = false;
 };
 

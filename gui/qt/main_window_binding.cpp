@@ -1,6 +1,9 @@
 #include "main_window_binding.h"
 
+#include <QApplication>
+
 #include "grid_table_model.h"
+#include "qt_process_launcher.h"
 #include "tables/grid_table.h"
 #include "tables/main_window_table_texts.h"
 #include "toolkit/prompt.h"
@@ -37,6 +40,14 @@ MainWindowBinding::MainWindowBinding(TPrompt& prompt, TSettingsStore& settings)
   model_.Tables().Set().SetWindowOpener(std::move(opener));
   model_.Problem().AddObserver(*observer_);
   ApplyTableComments(model_.Tables());
+  model_.SetProcessLauncher(std::make_unique<QtProcessLauncher>());
+  model_.OnBusy = [](bool busy) {
+    if (busy) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+      QApplication::restoreOverrideCursor();
+    }
+  };
 }
 
 MainWindowBinding::~MainWindowBinding() {
@@ -47,6 +58,11 @@ MainWindowBinding::~MainWindowBinding() {
 void MainWindowBinding::setTableWindowOpener(TableWindowOpener opener) { opener_->open = std::move(opener); }
 void MainWindowBinding::setCloseAllChildren(std::function<void()> close_all) {
   model_.OnCloseAllChildren = std::move(close_all);
+}
+void MainWindowBinding::setTextViewer(std::function<void(const QString& file_name)> view) {
+  model_.OnViewText = [view = std::move(view)](const std::string& file_name) {
+    view(QString::fromStdString(file_name));
+  };
 }
 void MainWindowBinding::setProblemObserver(std::function<void(ProblemChanges)> changed, std::function<void()> replaced) {
   observer_->changed = std::move(changed);
@@ -129,6 +145,11 @@ void MainWindowBinding::toggleLongTerm() { model_.OptionsLongClick(); }
 ComputationMenu MainWindowBinding::computationMenu() const {
   return ComputationMenuState(dataFileName().toStdString());
 }
+void MainWindowBinding::runAnalysis() { model_.CompRunClick(); }
+void MainWindowBinding::editInputText() { model_.CompInputClick(); }
+void MainWindowBinding::editRunNotes() { model_.CompKernelClick(); }
+void MainWindowBinding::editOutputText() { model_.CompOutputClick(); }
+
 GraphicsMenu MainWindowBinding::graphicsMenu() {
   return GraphicsMenuState(model_.ResultsLoaded(), current().FileName, model_.Graphs());
 }
@@ -143,6 +164,11 @@ void MainWindowBinding::storeCurrentStage() {
 }
 void MainWindowBinding::copyPreviousStage() {
   reported([&] { model_.CopyPreviousStageClick(); });
+}
+
+int MainWindowBinding::stageCount() const { return current().StageCount; }
+void MainWindowBinding::applyStageCount(int count) {
+  reported([&] { model_.ApplyStageCount(count); });
 }
 
 void MainWindowBinding::reported(const std::function<void()>& command) {

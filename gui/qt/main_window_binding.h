@@ -47,6 +47,8 @@ class MainWindowBinding {
 
   void setTableWindowOpener(TableWindowOpener opener);
   void setCloseAllChildren(std::function<void()> close_all);
+  // Shows a text file in the program's own viewer (when chosen in Control Options).
+  void setTextViewer(std::function<void(const QString& file_name)> view);
   // What the window hears of the problem: the parts a command changed, and
   // that the problem was replaced (New, Open, stage switching).
   void setProblemObserver(std::function<void(ProblemChanges)> changed, std::function<void()> replaced);
@@ -87,6 +89,11 @@ class MainWindowBinding {
   bool longTerm() const;
   void toggleLongTerm();
   ComputationMenu computationMenu() const;
+  // Run Analysis (with the busy cursor around the engine call) and the three editor commands.
+  void runAnalysis();
+  void editInputText();
+  void editRunNotes();
+  void editOutputText();
   GraphicsMenu graphicsMenu();
 
   StageMenu stageMenu() const;
@@ -94,6 +101,9 @@ class MainWindowBinding {
   void selectStage(int stage);
   void storeCurrentStage();
   void copyPreviousStage();
+  int stageCount() const;
+  // OK of the Staged Construction Options dialog.
+  void applyStageCount(int count);
 
   // The file dialog of the text editor setting; empty when cancelled.
   QString chooseProgram(const QString& proposed);

@@ -84,6 +84,8 @@ const char* ProblemBinding::switchTable(DialogSwitch option) { return SwitchTabl
 
 QString ProblemBinding::wordProcessor() const { return QString::fromStdString(model_.WordProcessor); }
 void ProblemBinding::setWordProcessor(const QString& path) { model_.WordProcessor = path.toStdString(); }
+bool ProblemBinding::builtInViewer() const { return model_.BuiltInViewer; }
+void ProblemBinding::setBuiltInViewer(bool built_in) { model_.BuiltInViewer = built_in; }
 
 void ProblemBinding::markModified() { model_.Modified().SetModified(true); }
 

@@ -53,6 +53,8 @@ class ProblemBinding {
 
   QString wordProcessor() const;
   void setWordProcessor(const QString& path);
+  bool builtInViewer() const;
+  void setBuiltInViewer(bool built_in);
 
   void markModified();
   void showTable(const char* name);

@@ -1,6 +1,7 @@
 // Edit Input Text, Edit Processor-Run Notes and Edit Output Text: the data
 // file, its run notes (.kd4r) or its report (.kd4o) opened in the text
-// editor of the "Word Processor" setting, or the desktop's default opener.
+// editor of the "Word Processor" setting, or the desktop's default opener,
+// or shown in the program's own viewer when that is chosen.
 #include <filesystem>
 
 #include "commands/main_form_model.h"
@@ -16,6 +17,10 @@ TCommandLine TMainFormModel::EditorCommand(const char* extension) const {
 }
 
 void TMainFormModel::OpenInEditor(const char* extension) {
+  if (BuiltInViewer && OnViewText) {
+    OnViewText(EditorCommand(extension).arguments.front());
+    return;
+  }
   if (!process_launcher_->StartDetached(EditorCommand(extension))) {
     prompt_.Information("An error occurred in running the Word Processor");
   }

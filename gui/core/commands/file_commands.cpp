@@ -4,6 +4,7 @@
 #include "commands/main_form_model.h"
 #include "commands/main_menu_states.h"
 #include "toolkit/prompt.h"
+#include "problem/older_file_conversion.h"
 #include "problem/staged_files.h"
 
 namespace keldor::gui {
@@ -59,6 +60,11 @@ void TMainFormModel::OpenFileName(const std::string& file_name, bool from_dialog
   const TFileLayout layout = from_dialog              ? LayoutFromIndex(filter_index)
                              : HasOlderExtension(file_name) ? TFileLayout::V30
                                                             : TFileLayout::Current;
+  // A file that does not read leaves the problem on screen as it was.
+  if (const auto error = DataFileReadError(file_name, layout)) {
+    prompt_.Information(*error);
+    return;
+  }
   ReadProblem(file_name, layout);
   UpdatePrevFile(Current().FileName);
   prompt_.Information("Data file: " + DisplayName(Current().FileName) + ", has been read by KELDOR 2013");

@@ -87,12 +87,14 @@ void TMainFormModel::ReadSettings(const std::string& default_word_processor) {
   try {
     const auto editor = settings_.Read(kSettingsKey, kWordProcessorValue);
     WordProcessor = editor && !editor->empty() ? *editor : default_word_processor;
+    BuiltInViewer = settings_.Read(kSettingsKey, kTextViewerValue).value_or("") == kBuiltInViewer;
     for (int i = 0; i < 10; ++i) {
       recent_[static_cast<std::size_t>(i)] =
           settings_.Read(kSettingsKey, kRecentFileValue + std::to_string(i + 1)).value_or("");
     }
   } catch (const std::exception&) {
     WordProcessor.clear();
+    BuiltInViewer = false;
     recent_.fill("");
   }
   recent_count_ = static_cast<int>(std::count_if(recent_.begin(), recent_.end(), [](auto& f) { return !f.empty(); }));
@@ -101,6 +103,7 @@ void TMainFormModel::ReadSettings(const std::string& default_word_processor) {
 void TMainFormModel::UpdateRegistry() {
   try {
     settings_.Write(kSettingsKey, kWordProcessorValue, WordProcessor);
+    settings_.Write(kSettingsKey, kTextViewerValue, BuiltInViewer ? kBuiltInViewer : "");
     for (int i = 0; i < 10; ++i) {
       settings_.Write(kSettingsKey, kRecentFileValue + std::to_string(i + 1), recent_[static_cast<std::size_t>(i)]);
     }

@@ -68,6 +68,9 @@ class TMainFormModel {
   const std::array<std::string, 10>& RecentFiles() const { return recent_; }
   int RecentCount() const { return recent_count_; }
   std::string WordProcessor;
+  // The input, run-notes and report texts go to the program's own
+  // read-only viewer (OnViewText) instead of the editor.
+  bool BuiltInViewer = false;
 
   // File commands.
   bool ConfirmSave();
@@ -112,6 +115,8 @@ class TMainFormModel {
 
   // Called by the window when it closes its children (dialogs, tables, plots).
   std::function<void()> OnCloseAllChildren;
+  // Shows a text file in the program's own viewer.
+  std::function<void(const std::string& file_name)> OnViewText;
   // The busy (hourglass) cursor on and off around the engine call.
   std::function<void(bool busy)> OnBusy;
 

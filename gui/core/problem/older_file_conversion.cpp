@@ -32,14 +32,27 @@ std::string ReaderMessage(std::string message) {
   return message;
 }
 
-}  // namespace
-
-std::string ConvertToCurrentLayout(const std::string& old_file, TFileLayout layout) {
+// A problem of its own, away from the main window's tables.
+struct TScratchProblem {
   TMainWindowTables tables;
-  TModifiedState modified(tables);
+  TModifiedState modified{tables};
   TCollectingPrompt prompt;
   TProgramContext context{tables, modified, prompt, {}, {}};
-  TProgramData data(context);
+  TProgramData data{context};
+};
+
+}  // namespace
+
+std::optional<std::string> DataFileReadError(const std::string& file_name, TFileLayout layout) {
+  TScratchProblem scratch;
+  if (scratch.data.ReadDataFile(file_name, layout)) return std::nullopt;
+  return file_name + ": " + ReaderMessage(scratch.prompt.first);
+}
+
+std::string ConvertToCurrentLayout(const std::string& old_file, TFileLayout layout) {
+  TScratchProblem scratch;
+  TProgramData& data = scratch.data;
+  TCollectingPrompt& prompt = scratch.prompt;
   if (!data.ReadDataFile(old_file, layout)) {
     throw EInOutError(old_file + ": " + ReaderMessage(prompt.first));
   }

@@ -9,6 +9,9 @@ namespace keldor::gui {
 
 inline constexpr const char* kSettingsKey = "SOFTWARE\\Torvane\\KELDOR\\2013.4.11";
 inline constexpr const char* kWordProcessorValue = "Word Processor";
+// "Built-in" when the texts are shown in the program's own viewer.
+inline constexpr const char* kTextViewerValue = "Text Viewer";
+inline constexpr const char* kBuiltInViewer = "Built-in";
 inline constexpr const char* kRecentFileValue = "File";  // followed by 1 to 10
 
 class TSettingsStore {

@@ -96,6 +96,34 @@ TEST(FileCommands, AllFilesFilterReadsTheOldestLayoutAndPlotsAreLoaded) {
   EXPECT_EQ(m.model.Graphs().pltDef.PointCount(TLineList::Curves), 2);
 }
 
+// A file that does not read (truncated, missing) is named with the line and
+// item of the fault; the problem on screen stays as it was.
+TEST(FileCommands, UnreadableFileLeavesTheProblemAsItWas) {
+  Model m;
+  const std::string good = m.File("good.kd4d");
+  WriteText(good, ReadText(KELDOR_EXAMPLES_DIR "/cantilever_sand_si.kd4d"));
+  m.model.OpenFileName(good, false);
+  const double free_height = m.Data().FreeHeight;
+  const std::string full = ReadText(good);
+  const std::string truncated = m.File("half.kd4d");
+  WriteText(truncated, full.substr(0, full.find('\n', full.size() / 2) + 1));
+  m.prompt.messages.clear();
+
+  m.model.OpenFileName(truncated, false);
+  ASSERT_EQ(m.prompt.messages.size(), 1u);
+  EXPECT_EQ(m.prompt.messages[0].rfind(truncated + ": ", 0), 0u) << m.prompt.messages[0];
+  EXPECT_EQ(m.Data().FileName, good);
+  EXPECT_EQ(m.Data().FreeHeight, free_height);
+  EXPECT_EQ(m.model.RecentFiles()[0], good);
+
+  WriteText(truncated, full.substr(0, full.find('\n') + 1) + "12 x 3\n");
+  m.model.OpenFileName(truncated, false);
+  EXPECT_NE(m.prompt.messages.back().find("Line 2 Item"), std::string::npos) << m.prompt.messages.back();
+  m.model.OpenFileName(m.File("missing.kd4d"), false);
+  EXPECT_NE(m.prompt.messages.back().find("Cannot open file"), std::string::npos);
+  EXPECT_EQ(m.Data().FileName, good);
+}
+
 TEST(FileCommands, WriteErrorsAreShownAndKeepTheProblemModified) {
   Model m;
   m.Edit([&](TProgramData& d) { d.FileName = m.File("no-such-folder/w.kd4d"); });
@@ -120,10 +148,15 @@ TEST(RecentFiles, MovesAndSettings) {
             (std::vector<std::string>{"d", "a", "b", "c"}));
   EXPECT_EQ(m.settings.values[std::string(kSettingsKey) + "/File2"], "a");
 
+  EXPECT_FALSE(m.model.BuiltInViewer);
+  m.model.BuiltInViewer = true;
+  m.model.UpdateRegistry();
+
   Model other;
   other.settings.values = m.settings.values;
   other.model.ReadSettings("/usr/bin/editor");
   EXPECT_EQ(other.model.WordProcessor, "/usr/bin/editor");
+  EXPECT_TRUE(other.model.BuiltInViewer);
   EXPECT_EQ(other.model.RecentFiles()[0], "d");
   EXPECT_EQ(other.model.RecentCount(), 4);
 }

@@ -314,6 +314,27 @@ TEST(EditorCommands, OpenTheDataReportAndNotesInTheEditor) {
   EXPECT_EQ(prompt.messages, std::vector<std::string>{"An error occurred in running the Word Processor"});
 }
 
+TEST(EditorCommands, BuiltInViewerTakesTheTextsInsteadOfTheEditor) {
+  ScratchFolder folder;
+  ScriptedPrompt prompt;
+  NoSettings settings;
+  TMainFormModel model{prompt, settings};
+  auto owned = std::make_unique<FakeLauncher>();
+  FakeLauncher& launcher = *owned;
+  model.SetProcessLauncher(std::move(owned));
+  const std::string stem = folder.File("quay");
+  model.Problem().Edit({}, [&](TProgramData& d) { d.FileName = stem + ".kd4d"; });
+  std::vector<std::string> viewed;
+  model.OnViewText = [&](const std::string& file) { viewed.push_back(file); };
+  model.BuiltInViewer = true;
+  model.CompOutputClick();
+  model.CompKernelClick();
+  model.BuiltInViewer = false;
+  model.CompOutputClick();
+  EXPECT_EQ(viewed, (std::vector<std::string>{stem + ".kd4o", stem + ".kd4r"}));
+  EXPECT_EQ(launcher.started, std::vector<std::string>{"xdg-open \"" + stem + ".kd4o\""});
+}
+
 TEST(SystemProcessLauncher, StartsDetachedWithTheArgumentAsItIsAndReportsWhatCannotStart) {
   ScratchFolder folder;
   const std::string marker = folder.File("a \"quoted\" $(name).txt");
