@@ -55,7 +55,7 @@ in_root apt-get -f install -y -q --no-install-recommends >>"$scratch/apt.log" 2>
 [[ $(in_root dpkg-query -W -f='${Status}' keldor) == "install ok installed" ]] || fail "keldor is not installed"
 
 in_root sh -c 'mkdir /tmp/run && cp /usr/share/keldor/examples/cantilever_sand_si.kd4d /tmp/run/ &&
-               keldor-run --quiet /tmp/run/cantilever_sand_si.kd4d' || fail "keldor-run exited with $?"
+               keldor-run --quiet /tmp/run/cantilever_sand_si.kd4d >/dev/null' || fail "keldor-run exited with $?"
 [[ -s "$fresh/tmp/run/cantilever_sand_si.kd4o" ]] || fail "keldor-run wrote no report"
 version=$(in_root QT_QPA_PLATFORM=offscreen keldor --version) || fail "keldor --version exited with $?"
 expected=$(basename "$deb" | sed -E 's/^keldor_(.*)_amd64\.deb$/KELDOR \1/')
