@@ -15,6 +15,8 @@ packages=(
   fonts-liberation2
   fonts-dejavu-core
   python3
+  dpkg-dev
+  file
 )
 
 missing=()

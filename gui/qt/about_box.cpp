@@ -23,7 +23,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   product->setFont(large);
   auto* texts = new QVBoxLayout;
   texts->addWidget(product);
-  texts->addWidget(new QLabel("Version 2013.4.11", this));
+  texts->addWidget(new QLabel("Version " KELDOR_VERSION, this));
   texts->addWidget(new QLabel("A program for the analysis of flexible retaining structures", this));
   texts->addSpacing(8);
   texts->addWidget(new QLabel(locale.toString(QDate::currentDate(), QLocale::ShortFormat), this));

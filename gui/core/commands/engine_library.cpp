@@ -4,14 +4,20 @@
 
 namespace keldor::gui {
 
-TLibraryFolders DefaultLibraryFolders() {
+TLibraryFolders LibraryFoldersFor(const std::string& program_folder) {
   TLibraryFolders folders;
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) folders.program = program.parent_path().string();
-  folders.installed = KELDOR_INSTALLED_LIBRARY_DIR;
+  folders.program = program_folder;
+  if (!program_folder.empty()) {
+    folders.installed = (std::filesystem::path(program_folder) / KELDOR_LIBRARY_DIR_FROM_PROGRAM).lexically_normal().string();
+  }
   folders.build_tree = KELDOR_BUILD_LIBRARY_DIR;
   return folders;
+}
+
+TLibraryFolders DefaultLibraryFolders() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  return LibraryFoldersFor(error ? std::string() : program.parent_path().string());
 }
 
 std::string LocateEngineLibrary(const TLibraryFolders& folders) {

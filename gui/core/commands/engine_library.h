@@ -1,7 +1,9 @@
 // Where the desktop program finds the engine library. It is looked up, in
-// this order, beside the program (an installation or build/bin keeps them
-// side by side), in the installed library folder, and in the build tree
-// that built this program; the first file that exists is loaded.
+// this order, beside the program (build/bin keeps them side by side), in
+// the installation's private library folder (found from the program's
+// folder, so an installation may be moved or installed under any prefix),
+// and in the build tree that built this program; the first file that
+// exists is loaded.
 #pragma once
 
 #include <string>
@@ -16,11 +18,16 @@ inline constexpr int kEngineConsistencyCode = 11;
 // The folders, in look-up order; empty entries are skipped.
 struct TLibraryFolders {
   std::string program;     // the folder of the running program
-  std::string installed;   // the library folder of the installation
+  std::string installed;   // the private library folder of the installation
   std::string build_tree;  // where this build tree put the library
 };
 
-// The running program's folder, and the two folders given when the program was built.
+// The folders for a program in program_folder: the installation's library
+// folder lies at the path, given when the program was built, from the
+// programs' folder to the private library folder.
+TLibraryFolders LibraryFoldersFor(const std::string& program_folder);
+
+// The folders for the running program.
 TLibraryFolders DefaultLibraryFolders();
 
 // The first library file that exists; without one, the name beside the

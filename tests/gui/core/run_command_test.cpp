@@ -222,6 +222,19 @@ TEST(LibraryLookUp, BesideTheProgramThenInstalledThenBuildTree) {
   EXPECT_EQ(LocateEngineLibrary(folders), folder.File("program/libKeldor2013_DLL.so"));
 }
 
+// An installation under any prefix: the library installed where the install
+// rules put it is the one the program in the installed bin folder finds.
+TEST(LibraryLookUp, InstalledProgramFindsTheLibraryWhereItIsInstalled) {
+  ScratchFolder folder;
+  const fs::path prefix = folder.Path() / "any prefix";
+  const fs::path library = prefix / KELDOR_INSTALL_LIBRARY_DIR / "libKeldor2013_DLL.so";
+  fs::create_directories(prefix / KELDOR_INSTALL_BINDIR);
+  fs::create_directories(library.parent_path());
+  testing_support::WriteText(library.string(), "");
+  const TLibraryFolders folders = LibraryFoldersFor((prefix / KELDOR_INSTALL_BINDIR).string());
+  EXPECT_EQ(LocateEngineLibrary(folders), library.lexically_normal().string());
+}
+
 // A saved example runs through the engine library built in this tree, and
 // its plot data fill the result graphs.
 TEST(RunCommandWithEngine, ExampleRunsAndLoadsItsGraphs) {
