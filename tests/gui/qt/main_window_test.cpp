@@ -312,6 +312,9 @@ class MainWindowTest : public QObject {
     f.window->command("HelpTechnicalManual")->trigger();
     QVERIFY(guide->verticalScrollBar()->value() > 0);
     QVERIFY(guide->cursorForPosition(QPoint(4, 4)).block().text().contains("Method of analysis"));
+    // A link of the contents list leads to its section.
+    guide->setSource(QUrl("#short-term-and-long-term-analyses"));
+    QVERIFY(guide->cursorForPosition(QPoint(4, 4)).block().text().contains("Short-term and long-term analyses"));
   }
 };
 
