@@ -10,7 +10,9 @@ class THelpWindow : public QTextBrowser {
 
  public:
   explicit THelpWindow(QWidget* parent = nullptr);
-  // Scrolls to a section anchor; the top for an empty one.
+  // Scrolls to a heading, named as its text in lower case with blanks as
+  // hyphens ("How Keldor computes" -> "how-keldor-computes"); the top for an
+  // empty name.
   void showSection(const QString& anchor);
 };
 

@@ -271,7 +271,7 @@ void TMainForm::buildHelpMenu() {
   QMenu* help = addMenu("HelpMenu", "&Help", [this] { commitActiveChild(); });
   addItem(help, "HelpContents", "&Contents", [this] { showHelp({}); });
   addItem(help, "HelpUsersManual", "&User's Manual", [this] { showHelp({}); });
-  addItem(help, "HelpTechnicalManual", "&Technical Manual", [this] { showHelp("method"); });
+  addItem(help, "HelpTechnicalManual", "&Technical Manual", [this] { showHelp("method-of-analysis"); });
   help->addSeparator();
   addItem(help, "HelpAbout", "&About...", [this] { showAbout(); });
   addItem(help, "HelpUpdates", "Check for &Updates", [this] { checkForUpdates(); });

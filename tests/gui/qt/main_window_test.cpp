@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -303,7 +305,16 @@ class MainWindowTest : public QObject {
     f.window->command("HelpContents")->trigger();
     auto* guide = f.activeWidget<keldor::qt::THelpWindow>();
     QVERIFY(guide && guide->toPlainText().contains("Table windows"));
+    QCOMPARE(guide->verticalScrollBar()->value(), 0);
     Grab(*f.window, "help_window");
+    // The Technical Manual opens the guide at its method section, which lies
+    // well below the top.
+    f.window->command("HelpTechnicalManual")->trigger();
+    QVERIFY(guide->verticalScrollBar()->value() > 0);
+    QVERIFY(guide->cursorForPosition(QPoint(4, 4)).block().text().contains("Method of analysis"));
+    // A link of the contents list leads to its section.
+    guide->setSource(QUrl("#short-term-and-long-term-analyses"));
+    QVERIFY(guide->cursorForPosition(QPoint(4, 4)).block().text().contains("Short-term and long-term analyses"));
   }
 };
 
