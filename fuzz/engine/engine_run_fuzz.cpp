@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -21,9 +22,20 @@ bool EndsWithClosingLine(const std::string& report) {
          std::string_view(report).substr(end + 1 - closing.size(), closing.size()) == closing;
 }
 
-bool HoldsNonFinite(const std::string& text) {
-  static const std::regex non_finite("(^|[^A-Za-z])[-+]?(nan|inf)([^A-Za-z]|$)", std::regex::icase);
-  return std::regex_search(text, non_finite);
+// A NaN or infinity as the engine writes one ("NaN", "Infinity" in fixed
+// columns, "nan", "inf" in free records), on a line that is not an echo of
+// the title (which may hold any text).
+bool HoldsNonFinite(const std::string& text, const std::string& title) {
+  static const std::regex non_finite(R"((^|\s)[-+]?(NaN|Infinity|nan|inf)(\s|$))");
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t first = line.find_first_not_of(' ');
+    const std::size_t last = line.find_last_not_of(" \r");
+    if (first == std::string::npos) continue;
+    if (title.find(line.substr(first, last + 1 - first)) != std::string::npos) continue;
+    if (std::regex_search(line, non_finite)) return true;
+  }
+  return false;
 }
 
 bool SaysWhy(const std::string& report) {
@@ -46,7 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string report = fuzz::ReadAll(paths.report);
   fuzz::Check(EndsWithClosingLine(report), "the report ends with END OF ANALYSIS");
-  const bool non_finite = HoldsNonFinite(report) || HoldsNonFinite(fuzz::ReadAll(paths.plot));
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  const std::string title = input.substr(0, input.find('\n'));
+  const bool non_finite = HoldsNonFinite(report, title) || HoldsNonFinite(fuzz::ReadAll(paths.plot), title);
   fuzz::Check(!non_finite || SaysWhy(report), "a NaN or infinity in the output comes with a message");
   return 0;
 }
