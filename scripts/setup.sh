@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build and the tests need, when they
 # are missing. Idempotent; prints nothing when everything is present.
+# `setup.sh fuzz` also installs what the fuzz build needs (clang, libFuzzer).
 set -euo pipefail
 
 packages=(
@@ -18,6 +19,9 @@ packages=(
   dpkg-dev
   file
 )
+if [[ ${1:-} == fuzz ]]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for pkg in "${packages[@]}"; do

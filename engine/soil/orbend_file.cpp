@@ -1,6 +1,9 @@
 #include "soil/orbend_file.h"
 
+#include <string>
+
 #include "model/run_stop.h"
+#include "text/data_file_reader.h"
 #include "text/fixed_format.h"
 #include "text/free_format.h"
 
@@ -32,6 +35,27 @@ void write_orbend_file(const ScratchPlace& scratch, const std::vector<PressurePo
     *out << format_fixed("5X,E10.3,4X,E10.3,4X,E10.3,4X,E10.3", {p.EPDEPTH, p.EPTOTAL, p.EPACT, p.EPSUR}) << '\n';
   }
   finish(std::move(out), scratch, kOrbendFileName);
+}
+
+std::vector<PressurePoint> read_orbend_file(const ScratchPlace& scratch, double WA) {
+  const std::string file = scratch.path_of(kOrbendFileName).string();
+  const std::unique_ptr<std::istream> in = scratch.open(kOrbendFileName);
+  if (!*in) throw ReportedStop({"ERROR -- THE EARTH PRESSURE FILE " + file + " CANNOT BE OPENED"});
+  DataFileReader reader(*in, file);
+  reader.begin_record("(NUMBER OF POINTS)");
+  const int count = reader.read_int("NEP");
+  check_storage(count, kMaxPressurePoints, "EARTH PRESSURE POINTS");
+  std::vector<PressurePoint> points;
+  for (int i = 1; i <= count; ++i) {
+    reader.begin_record("(POINT " + std::to_string(i) + ")");
+    PressurePoint p;
+    p.EPDEPTH = reader.read_real("DEPTH");
+    p.EPTOTAL = WA * reader.read_real("TOTAL");
+    p.EPACT = WA * reader.read_real("ACTIVE");
+    p.EPSUR = WA * reader.read_real("SURCHARGE");
+    points.push_back(p);
+  }
+  return points;
 }
 
 void create_empty_file(const ScratchPlace& scratch, const std::string& name) {

@@ -17,6 +17,11 @@ inline constexpr const char* kDebugFileName = "debug.dat";
 // A file that cannot be written: ReportedStop naming it.
 void write_orbend_file(const ScratchPlace& scratch, const std::vector<PressurePoint>& points);
 
+// The generated table read back as the file holds it (its E10.3 fields
+// fix the precision of the applied pressures), times the wall width WA. A
+// file that cannot be opened or read as written: ReportedStop naming it.
+std::vector<PressurePoint> read_orbend_file(const ScratchPlace& scratch, double WA);
+
 // Creates (or empties) a scratch file and closes it again.
 void create_empty_file(const ScratchPlace& scratch, const std::string& name);
 

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "text/atomic_file.h"
+
 namespace keldor::gui {
 
 class TMainWindowTables;
@@ -112,6 +114,9 @@ class TProgramData {
   int CurrentStage = 1;
   int PressurePointCount = 0;
   bool CurrentLayout = true;
+  // Called between the steps of saving the data or stage file; empty in the
+  // program (a seam for tests that stop a save half-way).
+  TReplaceStepHook SaveStepHook;
 
  private:
   bool ReadStage(const std::function<TWordReader()>& open);

@@ -159,13 +159,13 @@ std::string TProgramData::StageFileText() {
 }
 
 void TProgramData::WriteDataFile() {
-  WriteFileAtomically(FileName, DataFileText());
+  WriteFileAtomically(FileName, DataFileText(), SaveStepHook);
   context_.modified.SetModified(false);
   CurrentLayout = true;
 }
 
 void TProgramData::WriteStageFile() {
-  WriteFileAtomically(StageFileName, StageFileText());
+  WriteFileAtomically(StageFileName, StageFileText(), SaveStepHook);
   context_.modified.SetModified(false);
   CurrentLayout = true;
 }

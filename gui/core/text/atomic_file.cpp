@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 namespace keldor::gui {
 
@@ -17,7 +18,13 @@ namespace {
   throw EFileWriteError("Cannot write file \"" + file_name + "\": " + std::strerror(error));
 }
 
-bool WriteAll(int fd, const std::string& text) {
+// Removes the temporary file, then reports the failure.
+[[noreturn]] void FailDiscarding(const std::string& file_name, const std::string& temporary, int error) {
+  ::unlink(temporary.c_str());
+  Fail(file_name, error);
+}
+
+bool WriteAll(int fd, std::string_view text) {
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
@@ -32,7 +39,7 @@ bool WriteAll(int fd, const std::string& text) {
 
 }  // namespace
 
-void WriteFileAtomically(const std::string& file_name, const std::string& text) {
+void WriteFileAtomically(const std::string& file_name, const std::string& text, const TReplaceStepHook& step) {
   const std::filesystem::path target(file_name);
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
   std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
@@ -41,17 +48,18 @@ void WriteFileAtomically(const std::string& file_name, const std::string& text) 
   const mode_t mask = ::umask(0);
   ::umask(mask);
   ::fchmod(fd, 0666 & ~mask);
-  if (!WriteAll(fd, text) || ::fsync(fd) != 0) {
+  const std::string_view whole(text);
+  const std::size_t half = whole.size() / 2;
+  bool written = WriteAll(fd, whole.substr(0, half));
+  if (written && step) step(TReplaceStep::TemporaryHalfWritten);
+  if (!written || !WriteAll(fd, whole.substr(half)) || ::fsync(fd) != 0) {
     const int error = errno;
     ::close(fd);
-    ::unlink(temporary.c_str());
-    Fail(file_name, error);
+    FailDiscarding(file_name, temporary, error);
   }
-  if (::close(fd) != 0 || std::rename(temporary.c_str(), file_name.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    Fail(file_name, error);
-  }
+  if (::close(fd) != 0) FailDiscarding(file_name, temporary, errno);
+  if (step) step(TReplaceStep::TemporaryWritten);
+  if (std::rename(temporary.c_str(), file_name.c_str()) != 0) FailDiscarding(file_name, temporary, errno);
 }
 
 }  // namespace keldor::gui

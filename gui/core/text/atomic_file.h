@@ -3,6 +3,7 @@
 // killed program never leaves a half-written file behind.
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -14,6 +15,13 @@ class EFileWriteError : public std::runtime_error {
   explicit EFileWriteError(const std::string& message) : std::runtime_error(message) {}
 };
 
-void WriteFileAtomically(const std::string& file_name, const std::string& text);
+// The points between the steps of a replacement: half the text is in the
+// temporary file; all of it is, closed, and the target not yet replaced.
+enum class TReplaceStep { TemporaryHalfWritten, TemporaryWritten };
+// Called at each of those points when given (a seam for tests that stop
+// the program there); the file written is the same with or without it.
+using TReplaceStepHook = std::function<void(TReplaceStep)>;
+
+void WriteFileAtomically(const std::string& file_name, const std::string& text, const TReplaceStepHook& step = {});
 
 }  // namespace keldor::gui
