@@ -303,14 +303,22 @@ class FakeLauncher : public TProcessLauncher {
   bool starts = true;
 };
 
-TEST(EditorCommands, OpenTheDataReportAndNotesInTheEditor) {
+// A main-window model whose editor commands start a recording launcher.
+class EditorCommands : public ::testing::Test {
+ protected:
+  EditorCommands() {
+    auto owned = std::make_unique<FakeLauncher>();
+    launcher = owned.get();
+    model.SetProcessLauncher(std::move(owned));
+  }
   ScratchFolder folder;
   ScriptedPrompt prompt;
   NoSettings settings;
   TMainFormModel model{prompt, settings};
-  auto owned = std::make_unique<FakeLauncher>();
-  FakeLauncher& launcher = *owned;
-  model.SetProcessLauncher(std::move(owned));
+  FakeLauncher* launcher;
+};
+
+TEST_F(EditorCommands, OpenTheDataReportAndNotesInTheEditor) {
   const std::string stem = folder.File("my walls/quay");
   model.Problem().Edit({}, [&](TProgramData& d) { d.FileName = stem + ".kd4d"; });
 
@@ -318,23 +326,16 @@ TEST(EditorCommands, OpenTheDataReportAndNotesInTheEditor) {
   model.WordProcessor = "/usr/bin/gedit";
   model.CompKernelClick();
   model.CompOutputClick();
-  EXPECT_EQ(launcher.started, (std::vector<std::string>{"xdg-open \"" + stem + ".kd4d\"",
+  EXPECT_EQ(launcher->started, (std::vector<std::string>{"xdg-open \"" + stem + ".kd4d\"",
                                                          "/usr/bin/gedit \"" + stem + ".kd4r\"",
                                                          "/usr/bin/gedit \"" + stem + ".kd4o\""}));
   EXPECT_TRUE(prompt.messages.empty());
-  launcher.starts = false;
+  launcher->starts = false;
   model.CompOutputClick();
   EXPECT_EQ(prompt.messages, std::vector<std::string>{"An error occurred in running the Word Processor"});
 }
 
-TEST(EditorCommands, BuiltInViewerTakesTheTextsInsteadOfTheEditor) {
-  ScratchFolder folder;
-  ScriptedPrompt prompt;
-  NoSettings settings;
-  TMainFormModel model{prompt, settings};
-  auto owned = std::make_unique<FakeLauncher>();
-  FakeLauncher& launcher = *owned;
-  model.SetProcessLauncher(std::move(owned));
+TEST_F(EditorCommands, BuiltInViewerTakesTheTextsInsteadOfTheEditor) {
   const std::string stem = folder.File("quay");
   model.Problem().Edit({}, [&](TProgramData& d) { d.FileName = stem + ".kd4d"; });
   std::vector<std::string> viewed;
@@ -345,7 +346,7 @@ TEST(EditorCommands, BuiltInViewerTakesTheTextsInsteadOfTheEditor) {
   model.BuiltInViewer = false;
   model.CompOutputClick();
   EXPECT_EQ(viewed, (std::vector<std::string>{stem + ".kd4o", stem + ".kd4r"}));
-  EXPECT_EQ(launcher.started, std::vector<std::string>{"xdg-open \"" + stem + ".kd4o\""});
+  EXPECT_EQ(launcher->started, std::vector<std::string>{"xdg-open \"" + stem + ".kd4o\""});
 }
 
 TEST(SystemProcessLauncher, StartsDetachedWithTheArgumentAsItIsAndReportsWhatCannotStart) {
