@@ -51,8 +51,8 @@ struct Observed {
     table.AddObserver(recorder);
   }
   TTableSet set;
+  Recorder recorder;  // outlives the table, which reports its destruction
   TGridTable table;
-  Recorder recorder;
 };
 
 TEST(TableEvents, RowChangesComeInPairsAroundTheChange) {
