@@ -13,7 +13,7 @@ skip() { echo "test-package: SKIPPED: $*"; exit 0; }
 fail() { echo "test-package: FAIL: $*" >&2; exit 1; }
 
 [[ $(id -u) -eq 0 ]] || skip "installing into a fresh root needs root"
-mirror=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n1)
+mirror=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n1 || true)
 mirror=${mirror:-http://deb.debian.org/debian}
 host=$(sed -E 's#^[a-z]+://([^/:]+).*#\1#' <<<"$mirror")
 timeout 10 bash -c "exec 3<>/dev/tcp/$host/80" 2>/dev/null || skip "no network to $mirror"
