@@ -13,23 +13,23 @@ DataDialog::DataDialog(ProblemBinding& problem, Inform inform, const QString& ca
   setWindowTitle(caption);
 }
 
-TDataEdit* DataDialog::addField(QGridLayout& grid, const FieldSpec& spec) {
+TDataEdit* DataDialog::addField(QGridLayout& grid, const DialogField& entry) {
   const int row = grid.rowCount();
   auto* label = new QLabel(this);
   auto* edit = new TDataEdit(this);
-  edit->setObjectName(spec.object_name);
+  edit->setObjectName(entry.object_name);
   edit->setInform(inform_);
-  edit->setIntegerOnly(spec.integer_only);
-  edit->setMaxVal(spec.max);
-  edit->setMinVal(spec.min);
-  edit->setCaption(spec.caption);
-  edit->setUnitsString(spec.units_code);
+  edit->setIntegerOnly(entry.integer_only);
+  edit->setMaxVal(entry.max);
+  edit->setMinVal(entry.min);
+  edit->setCaption(entry.caption);
+  edit->setUnitsString(entry.units_code);
   edit->setEditLabel(label);
   edit->setFixedWidth(edit->fontMetrics().horizontalAdvance("0000000000000") + 12);
   grid.addWidget(label, row, 0);
   grid.addWidget(edit, row, 1, Qt::AlignRight);
   connect(edit, &TDataEdit::edited, this, [this] { problem_.markModified(); });
-  bindings_.push_back({edit, spec.field});
+  bindings_.push_back({edit, entry.field});
   return edit;
 }
 

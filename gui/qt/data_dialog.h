@@ -22,7 +22,7 @@ inline constexpr double kNoLowerBound = -1.7976931348623157e308;
 inline constexpr double kNoUpperBound = 1.7976931348623157e308;
 
 // The bounds and kind of a bound numeric field.
-struct FieldSpec {
+struct DialogField {
   const char* object_name;
   QString caption;
   QString units_code;
@@ -45,7 +45,7 @@ class DataDialog : public QWidget, public MdiChild {
 
  protected:
   // A numeric field with its label in the next row of `grid`.
-  TDataEdit* addField(QGridLayout& grid, const FieldSpec& spec);
+  TDataEdit* addField(QGridLayout& grid, const DialogField& entry);
   // What the dialog shows and stores besides its bound fields.
   virtual void loadExtra() {}
   virtual void storeExtra() {}

@@ -38,7 +38,7 @@ TdlgCSD::TdlgCSD(ProblemBinding& problem, Inform inform, QWidget* parent)
   auto* group = new QGroupBox("Wall Configuration", this);
   auto* grid = new QGridLayout(group);
   grid->setHorizontalSpacing(12);
-  const auto add = [&](const FieldSpec& spec) { return addField(*grid, spec); };
+  const auto add = [&](const DialogField& entry) { return addField(*grid, entry); };
   const auto note = [&](const QString& text) { grid->addWidget(Note(group, text), grid->rowCount(), 0, 1, 2); };
   add({"deHL", "&Free Height of Wall, H", "L2", ProblemField::FreeHeight, -1000000, 1000000});
   add({"deWidth", "&Width for Active Earth Press. Calculation, Wa", "L", ProblemField::WidthActive,
