@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/run_stop.h"
+#include "soil/earth_pressure_column.h"
 #include "text/fixed_format.h"
 #include "text/single_precision.h"
 
@@ -57,7 +58,7 @@ class ProfileBuilder {
         HFREE_(state.geometry.HFREE),
         Xmax_(state.geometry.NI * state.geometry.H + 2 * state.geometry.H - HFREE_),
         DWB_(state.wall.DWB),
-        GAMW_(py_unit_weight_of_water(state.control.IUNITS)) {
+        GAMW_(unit_weight_of_water(state.control.IUNITS)) {
     profile_.WP = state.wall.WP;
   }
 
@@ -176,8 +177,6 @@ class ProfileBuilder {
 };
 
 }  // namespace
-
-double py_unit_weight_of_water(int IUNITS) { return IUNITS == 2 ? 10.0 : sp(0.036f); }
 
 PySoilProfile build_py_soil_profile(const ProblemState& state) { return ProfileBuilder(state).build(); }
 

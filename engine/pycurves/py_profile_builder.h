@@ -10,9 +10,6 @@
 
 namespace keldor::engine {
 
-// 10.0 kN/m3 in SI units, 0.036 lb/in3 otherwise.
-double py_unit_weight_of_water(int IUNITS);
-
 // Throws ReportedStop when no layer reaches below the excavation level, when
 // the first p-y layer is no thicker than 0.1 length units (a curve would lie
 // above the excavation level) or a later one has no thickness, or when an
