@@ -599,7 +599,11 @@ void TMainForm::viewText(const QString& file_name) {
     auto* viewer = qobject_cast<TTextViewer*>(child->widget());
     if (viewer && viewer->fileName() == file_name) window = child;
   }
-  if (!window) window = addChild(new TTextViewer);
+  if (!window) {
+    window = addChild(new TTextViewer);
+    // As wide as a report line where the window allows it.
+    window->resize(window->sizeHint().boundedTo(mdi_->viewport()->size()));
+  }
   if (!static_cast<TTextViewer*>(window->widget())->load(file_name)) {
     window->close();
     prompt_.Information("Cannot read the file " + file_name.toStdString());

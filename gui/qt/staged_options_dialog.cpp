@@ -16,26 +16,18 @@ namespace {
 constexpr int kFewestStages = 2;
 constexpr int kMostStages = 5;
 
+// Paragraphs as single lines, so that the note wraps to the width of its box.
 constexpr const char* kNote =
-    "The staged-construction analysis is a simplified approach.\n"
-    "It does not trace the stress history of the soil and the\n"
-    "wall from one construction stage to the next. Instead, the\n"
-    "earth pressure, the restraints and the p-y curves of each\n"
-    "stage are taken as the initial condition of that stage.\n"
-    "\n"
-    "The p-y curves are generated anew for every stage from the\n"
-    "excavation depth, the wall height and the water table of\n"
-    "that stage. Loads, restraints and supports entered for a\n"
-    "stage apply to that stage only.\n"
-    "\n"
-    "The results give general ideas of the pattern of wall\n"
-    "deformation and of the stresses that develop during\n"
-    "construction. They are not a substitute for an analysis\n"
-    "that follows the loading history. The user is expected to\n"
-    "judge whether the results are reasonable and to check them\n"
-    "against experience, field measurements or other methods\n"
-    "before relying on them in a design.\n"
-    "\n"
+    "The staged-construction analysis is a simplified approach. It does not trace the stress history of the "
+    "soil and the wall from one construction stage to the next. Instead, the earth pressure, the restraints "
+    "and the p-y curves of each stage are taken as the initial condition of that stage.\n\n"
+    "The p-y curves are generated anew for every stage from the excavation depth, the wall height and the "
+    "water table of that stage. Loads, restraints and supports entered for a stage apply to that stage "
+    "only.\n\n"
+    "The results give general ideas of the pattern of wall deformation and of the stresses that develop "
+    "during construction. They are not a substitute for an analysis that follows the loading history. The "
+    "user is expected to judge whether the results are reasonable and to check them against experience, "
+    "field measurements or other methods before relying on them in a design.\n\n"
     "Up to five stages can be analysed in one run.";
 
 }  // namespace
@@ -66,7 +58,8 @@ TDlgStaged::TDlgStaged(std::function<void(int count)> apply, QWidget* parent)
   auto* note = new QPlainTextEdit(kNote, this);
   note->setObjectName("Memo2");
   note->setReadOnly(true);
-  note->setMinimumHeight(note->fontMetrics().lineSpacing() * 8);
+  note->setMinimumHeight(note->fontMetrics().lineSpacing() * 12);
+  note->setMinimumWidth(note->fontMetrics().averageCharWidth() * 64);
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("Button1");
   ok->setDefault(true);

@@ -31,7 +31,8 @@ TTextViewer::TTextViewer(QWidget* parent)
   print_button->setObjectName("Print");
 
   auto* bar = new QHBoxLayout;
-  bar->addWidget(find_, 1);
+  find_->setMinimumWidth(find_->fontMetrics().averageCharWidth() * 20);
+  bar->addWidget(find_, 2);
   bar->addWidget(find_next);
   bar->addWidget(find_status_, 1);
   bar->addWidget(print_button);
@@ -39,8 +40,6 @@ TTextViewer::TTextViewer(QWidget* parent)
   layout->setContentsMargins(2, 2, 2, 2);
   layout->addLayout(bar);
   layout->addWidget(text_, 1);
-  const int dpi = logicalDpiX();
-  resize(dpi * 7, dpi * 4);
 
   auto* find_key = new QShortcut(QKeySequence::Find, this);
   find_key->setContext(Qt::WidgetWithChildrenShortcut);
@@ -60,6 +59,12 @@ bool TTextViewer::load(const QString& file_name) {
   }
   text_->setPlainText(QString::fromUtf8(file.readAll()));
   return true;
+}
+
+// Room for a report line of 100 columns and 30 lines of it.
+QSize TTextViewer::sizeHint() const {
+  const QFontMetrics metrics(text_->font());
+  return {metrics.horizontalAdvance(QString(100, 'M')) + 40, metrics.lineSpacing() * 30 + 60};
 }
 
 void TTextViewer::startFind() {

@@ -17,6 +17,7 @@ class TTextViewer : public QWidget {
 
  public:
   explicit TTextViewer(QWidget* parent = nullptr);
+  QSize sizeHint() const override;
   // Reads the file again; false (and an empty view) when it cannot be read.
   bool load(const QString& file_name);
   const QString& fileName() const { return file_name_; }
