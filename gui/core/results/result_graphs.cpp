@@ -122,6 +122,7 @@ class TPlotFileLoader {
   }
 
   int PressurePointCount() const { return max_pressure_points_; }
+  int NonFiniteCount() const { return non_finite_; }
 
  private:
   std::vector<TGraphPlot*> DepthPlots() { return {&g_.pltDef, &g_.pltMom, &g_.pltShear, &g_.pltSoil}; }
@@ -137,6 +138,15 @@ class TPlotFileLoader {
     return count;
   }
 
+  // A value of a point; a NaN or infinity (a run that did not close) is
+  // kept, counted, and left out of ranges and lines when drawn.
+  double Value() {
+    bool non_finite = false;
+    const double value = reader_.ReadFloatOrNonFinite(non_finite);
+    if (non_finite) ++non_finite_;
+    return value;
+  }
+
   // A case count: each case needs at least a few words in the file.
   int CaseCount() { return std::max(Count(1), 1); }
 
@@ -149,8 +159,8 @@ class TPlotFileLoader {
     std::vector<TLine>& parts = g_.PltCombine.Lines(TLineList::Curves);
     const double combined_depth_divisor = problem_.units == 1 ? 12 : 1;
     for (std::size_t j = 0; j < static_cast<std::size_t>(points); ++j) {
-      const double depth = reader_.ReadFloat();
-      const double values[3] = {reader_.ReadFloat(), reader_.ReadFloat(), reader_.ReadFloat()};
+      const double depth = Value();
+      const double values[3] = {Value(), Value(), Value()};
       total.Points[j] = {values[0], depth};
       if (!first) continue;
       for (std::size_t c = 0; c < 3; ++c) parts[c].Points[j] = {values[c], depth / combined_depth_divisor};
@@ -170,10 +180,10 @@ class TPlotFileLoader {
     const int curves = Count(2);
     g_.pltPY.SetCurveCount(TLineList::Curves, curves);
     for (TLine& curve : g_.pltPY.Lines(TLineList::Curves)) {
-      curve.LineValue = reader_.ReadFloat();
+      curve.LineValue = Value();
       const int points = Count(2);
       curve.Points.assign(static_cast<std::size_t>(points), {});
-      for (TFloatPoint& point : curve.Points) point = {reader_.ReadFloat(), reader_.ReadFloat()};
+      for (TFloatPoint& point : curve.Points) point = {Value(), Value()};
     }
     g_.pltPY.CurveName = "Depth";
   }
@@ -185,11 +195,11 @@ class TPlotFileLoader {
     std::vector<TFloatPoint> deflection(static_cast<std::size_t>(nodes)), moment = deflection, shear = deflection,
                                                                        soil = deflection;
     for (std::size_t j = 0; j < static_cast<std::size_t>(nodes); ++j) {
-      double z = reader_.ReadFloat();
-      const double y = reader_.ReadFloat();
-      double m = reader_.ReadFloat();
-      double v = reader_.ReadFloat();
-      const double p = reader_.ReadFloat();
+      double z = Value();
+      const double y = Value();
+      double m = Value();
+      double v = Value();
+      const double p = Value();
       if (units_flag_ == 1) z /= 12, m /= 1000, v /= 1000;
       deflection[j] = {y, z}, moment[j] = {m, z}, shear[j] = {v, z}, soil[j] = {p, z};
     }
@@ -252,9 +262,16 @@ class TPlotFileLoader {
   TResultGraphs& g_;
   int units_flag_ = 0;
   int max_pressure_points_ = 0;
+  int non_finite_ = 0;
 };
 
 }  // namespace
+
+std::string NonFiniteValuesMessage(int count) {
+  return std::to_string(count) + (count == 1 ? " value" : " values") +
+         " of the plot data " + (count == 1 ? "is" : "are") +
+         " not a number (NaN or infinite): the analysis did not close. The graphs leave those points out.";
+}
 
 TPlotLoadResult LoadPlotFile(const std::string& file_name, const TPlotProblem& problem, TResultGraphs& graphs,
                              TPrompt& prompt) {
@@ -267,12 +284,15 @@ TPlotLoadResult LoadPlotFile(const std::string& file_name, const TPlotProblem& p
     } catch (const EInOutError&) {
       loader.Pad();
       result.pressure_point_count = loader.PressurePointCount();
+      result.non_finite_values = loader.NonFiniteCount();
       throw;
     }
     loader.Pad();
     loader.Captions();
     result.pressure_point_count = loader.PressurePointCount();
+    result.non_finite_values = loader.NonFiniteCount();
     result.complete = true;
+    if (result.non_finite_values > 0) prompt.Information(NonFiniteValuesMessage(result.non_finite_values));
   } catch (const EInOutError& error) {
     result.error = error.what();
     prompt.Information("An error occured in running the main program.");

@@ -40,11 +40,17 @@ struct TPlotLoadResult {
   bool complete = false;
   int pressure_point_count = 0;  // largest earth-pressure point count of a case
   std::string error;              // what the reader could not read, after a read error
+  int non_finite_values = 0;      // NaN or infinite values read (kept in the points, not drawn)
 };
+
+// What the user is told when a file held values that are not finite.
+std::string NonFiniteValuesMessage(int count);
 
 // Reads the file into the graphs. A read error shows "An error occured in
 // running the main program." and leaves what was read (complete cases) in
 // the graphs, with every curve of a graph padded to the same length.
+// Values written as NaN or infinities are kept as such (the graphs draw
+// around them) and a complete file holding any shows NonFiniteValuesMessage.
 TPlotLoadResult LoadPlotFile(const std::string& file_name, const TPlotProblem& problem, TResultGraphs& graphs,
                              TPrompt& prompt);
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <sstream>
 
 #include "text/in_out_error.h"
@@ -33,6 +36,22 @@ std::vector<std::string> SplitWords(std::string_view raw) {
     rest = end == std::string_view::npos ? std::string_view() : TrimLeft(rest.substr(end));
   }
   return words;
+}
+
+// The value of a word naming a non-finite number, if it is one.
+std::optional<double> NonFiniteWord(std::string_view word) {
+  bool negative = false;
+  if (!word.empty() && (word.front() == '-' || word.front() == '+')) {
+    negative = word.front() == '-';
+    word.remove_prefix(1);
+  }
+  std::string lower(word);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower == "nan") return std::numeric_limits<double>::quiet_NaN();
+  if (lower == "inf" || lower == "infinity") {
+    return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -95,6 +114,15 @@ void TWordReader::FailOnCurrentWord(const std::string& expected) const {
 double TWordReader::ReadFloat() {
   const auto value = ParseReal(ReadWord());
   if (!value) FailOnCurrentWord("A floating point number was expected but not found.");
+  return *value;
+}
+
+double TWordReader::ReadFloatOrNonFinite(bool& non_finite) {
+  const std::string word = ReadWord();
+  if (const auto value = ParseReal(word)) return *value;
+  const auto value = NonFiniteWord(word);
+  if (!value) FailOnCurrentWord("A floating point number was expected but not found.");
+  non_finite = true;
   return *value;
 }
 

@@ -26,6 +26,10 @@ class TWordReader {
   bool AtEnd() const { return line_ == lines_.size(); }
   std::string ReadWord();
   double ReadFloat();
+  // As ReadFloat, and also the words a run writes for values that are not
+  // finite ("NaN", "nan", "-nan", "Infinity", "inf", signed, any case),
+  // returned as NaN or an infinity; `non_finite` is set when one was read.
+  double ReadFloatOrNonFinite(bool& non_finite);
   std::int32_t ReadInteger();
   // The raw text of the current line; the reader moves to the next line.
   std::string ReadLine();

@@ -19,12 +19,18 @@ QFont PlotFont(int tenths, int ppi, bool bold) {
   return font;
 }
 
-namespace {
+int PlotTextHeight(const TGraphPlot& plot, int ppi) { return QFontMetrics(PlotFont(plot.SizeFont, ppi)).height(); }
 
-QColor ColourOf(int ordinal) {
+TPlotLayout PlotLayoutOn(const TGraphPlot& plot, const TPlotPaintOptions& options) {
+  return ComputePlotLayout(plot, options.width, options.height, options.ppi, PlotTextHeight(plot, options.ppi));
+}
+
+QColor PlotColour(int ordinal) {
   const std::uint32_t bgr = CurveColour(ordinal);
   return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
 }
+
+namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -40,7 +46,7 @@ class TPlotDrawing {
 
   void Paint() {
     p_.fillRect(QRect(0, 0, o_.width, o_.height), Qt::white);
-    layout_ = ComputePlotLayout(plot_, o_.width, o_.height, o_.ppi, h_);
+    layout_ = PlotLayoutOn(plot_, o_);
     if (!layout_.drawable) return;
     GraphTitle();
     for (int i = 0; i < static_cast<int>(layout_.panels.size()); ++i) Titles(i);
@@ -190,7 +196,7 @@ class TPlotDrawing {
       if (!owner.Active) continue;
       const int k = ordinal++;
       if (!owner.Shown) continue;
-      p_.setPen(Pen(ColourOf(k), pen_width_));
+      p_.setPen(Pen(PlotColour(k), pen_width_));
       std::size_t count = lines[i].Points.size();
       if (Three() && lines.size() > 1 && count > 1) --count;
       QPolygonF run;
@@ -243,7 +249,7 @@ class TPlotDrawing {
     for (std::size_t n = 0; n < rows.size(); ++n) {
       const int column = static_cast<int>(n) / per_column;
       const int row = static_cast<int>(n) % per_column;
-      const QColor colour = ColourOf(rows[n].ordinal);
+      const QColor colour = PlotColour(rows[n].ordinal);
       const int left = box.left() + column * column_width;
       const int top = box.top() + 1 + row * row_height;
       p_.setPen(Pen(colour, pen_width_));

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "results/graph_plot.h"
+#include "results/plot_layout.h"
 #include "results/plot_view.h"
 
 namespace keldor::gui {
@@ -22,6 +23,16 @@ inline constexpr double kPlotBasePointSize = 10;
 
 // Base font of the plots at `tenths` tenths of the base size, in device pixels.
 QFont PlotFont(int tenths, int ppi, bool bold = false);
+
+// Colour of the k-th active curve.
+QColor PlotColour(int ordinal);
+
+// Text height of the plot's scaled font on the device: h of the layout rules.
+int PlotTextHeight(const TGraphPlot& plot, int ppi);
+
+// Where the panels and the soil strip lie when the graph is painted with
+// these options (the plot window maps the mouse by it).
+TPlotLayout PlotLayoutOn(const TGraphPlot& plot, const TPlotPaintOptions& options);
 
 void PaintPlot(QPainter& painter, const TGraphPlot& plot, const TPlotView& view, const TPlotPaintOptions& options);
 

@@ -54,6 +54,7 @@ TLoadedPlotData LoadPlotData(const std::string& plot_file, std::string data_file
     result = LoadPlotFile(plot_file, problem, graphs, prompt);
   }
   loaded.complete = result.complete;
+  if (result.non_finite_values > 0) loaded.notes.push_back(NonFiniteValuesMessage(result.non_finite_values));
   if (!result.complete) {
     std::string error = result.error;
     for (std::size_t at = error.find('\r'); at != std::string::npos; at = error.find('\r')) error.replace(at, 1, ": ");

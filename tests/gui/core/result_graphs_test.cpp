@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
+#include "results/axis_scale.h"
 #include "tables/grid_table.h"
 #include "problem_harness.h"
 
@@ -154,6 +156,45 @@ TEST(LoadPlotFile, SoilLayersAndWallLines) {
     EXPECT_DOUBLE_EQ(lines[2].Points[0].Y, 30) << "units " << c.units;
     EXPECT_DOUBLE_EQ(lines[3].Points[0].Y, 12) << "units " << c.units;
     EXPECT_EQ(l.graphs.pltDMS.WallLineCount, 2);
+  }
+}
+
+// A run that did not close writes NaN and infinities among its values: the
+// whole file is still read, the user is told how many values could not be
+// shown, and every axis range stays finite and non-zero. The fixture holds
+// one NaN p-y value and seven non-finite node values.
+TEST(LoadPlotFile, NonFiniteValuesAreKeptAndSaid) {
+  ScriptedPrompt prompt;
+  TResultGraphs graphs;
+  const TPlotLoadResult result =
+      LoadPlotFile(std::string(KELDOR_GUI_CORE_FIXTURES_DIR) + "/not_closed.kd4p", {}, graphs, prompt);
+  ASSERT_TRUE(result.complete);
+  EXPECT_EQ(result.non_finite_values, 8);
+  ASSERT_EQ(prompt.messages.size(), 1u);
+  EXPECT_EQ(prompt.messages[0],
+            "8 values of the plot data are not a number (NaN or infinite): the analysis did not close. "
+            "The graphs leave those points out.");
+  const std::vector<TLine>& deflection = graphs.pltDef.Lines(TLineList::Curves);
+  ASSERT_EQ(deflection.size(), 1u);
+  ASSERT_EQ(deflection[0].Points.size(), 4u);  // the rows after the bad ones are read too
+  EXPECT_TRUE(std::isnan(deflection[0].Points[1].X));
+  EXPECT_EQ(deflection[0].Points[3].X, 0.004);
+  EXPECT_EQ(deflection[0].Points[3].Y, 3);
+  EXPECT_EQ(graphs.pltDef.YCaption, "Depth (m)");
+  // Ranges from the finite values alone (hand-rounded by the axis rule):
+  // deflection 0..0.01, moment 0..20, shear 0..3, reaction 0..1, p 0..20.
+  struct RangeCase {
+    const TGraphPlot* plot;
+    double max;
+  };
+  for (const RangeCase& c : {RangeCase{&graphs.pltDef, 0.01}, RangeCase{&graphs.pltMom, 20},
+                             RangeCase{&graphs.pltShear, 3}, RangeCase{&graphs.pltSoil, 1},
+                             RangeCase{&graphs.pltPY, 20}}) {
+    const std::vector<TLine>& lines = c.plot->Lines(TLineList::Curves);
+    const TAxisRange x = c.plot->XOnTop ? AxisRangeX(lines) : AxisRangeY(lines);
+    EXPECT_EQ(x.min, 0) << c.plot->Caption;
+    EXPECT_NEAR(x.max, c.max, 1e-12) << c.plot->Caption;
+    EXPECT_GT(x.step, 0) << c.plot->Caption;
   }
 }
 

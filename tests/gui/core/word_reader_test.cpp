@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "text/in_out_error.h"
@@ -71,6 +73,36 @@ TEST(WordReader, ErrorTexts) {
   // An empty line is not skipped: it is reported like any other missing word.
   EXPECT_EQ(ErrorText([](TWordReader& r) { r.ReadInteger(), r.ReadInteger(); }, "1\n\n2\n"),
             "Error on Line 2 Item 1\rA word was expected but the line is empty.");
+}
+
+// The words a run writes for values that are not finite are read as such
+// only where the caller accepts them; plain ReadFloat still refuses them.
+TEST(WordReader, NonFiniteWordsWhereAccepted) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* word;
+    double value;  // NaN for a NaN
+    bool non_finite;
+  };
+  const Case cases[] = {{"NaN", NAN, true},       {"-nan", NAN, true},      {"nan", NAN, true},
+                        {"Infinity", inf, true},  {"-Infinity", -inf, true}, {"inf", inf, true},
+                        {"+INF", inf, true},      {"-inf", -inf, true},     {"2.5E+01", 25, false}};
+  for (const Case& c : cases) {
+    bool non_finite = false;
+    const double value = TWordReader::FromText(c.word).ReadFloatOrNonFinite(non_finite);
+    EXPECT_EQ(non_finite, c.non_finite) << c.word;
+    if (std::isnan(c.value)) {
+      EXPECT_TRUE(std::isnan(value)) << c.word;
+    } else {
+      EXPECT_EQ(value, c.value) << c.word;
+    }
+    EXPECT_EQ(ErrorText([](TWordReader& r) { r.ReadFloat(); }, c.word) == "no error", !c.non_finite) << c.word;
+  }
+  for (const char* word : {"nanx", "infinit", "-", "n"}) {
+    EXPECT_EQ(ErrorText([](TWordReader& r) { bool f = false; r.ReadFloatOrNonFinite(f); }, word),
+              "Error on Line 1 Item 1\rA floating point number was expected but not found.")
+        << word;
+  }
 }
 
 TEST(WordReader, DecimalCommaIsRefusedWhateverTheLocale) {

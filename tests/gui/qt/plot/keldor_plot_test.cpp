@@ -184,9 +184,10 @@ struct TBadData {
   const char* note;  // what keldor-plot says it could not draw or read; empty for nothing
 };
 
-// A word that is not a number (a run that did not close may write "nan")
-// ends the reading: what was read before it is drawn, a graph with nothing
-// read is refused with the reason.
+// Bad plot data is drawn as far as it goes: a missing section ends the
+// reading (what was read before is drawn, a graph with nothing read is
+// refused with the reason); NaN and infinite values (a run that did not
+// close) are read, said, and left out of the picture.
 TEST(KeldorPlot, BadPlotDataIsDrawnAsFarAsItGoes) {
   std::string many_curves = "400\n";
   for (int c = 0; c < 400; ++c) many_curves += std::to_string(c) + " 2\n0 0\n0.01 " + std::to_string(c + 1) + "\n";
@@ -197,8 +198,8 @@ TEST(KeldorPlot, BadPlotDataIsDrawnAsFarAsItGoes) {
       {"missing_sections", "2\n0 1 1 0\n1 2 2 0\n", "deflection", 1, "holds no data for the deflection graph"},
       {"single_point", Block("0\n", "0 0.01 1 2 3\n", 1), "deflection", 0, "single point"},
       {"all_zero", Block("0\n", "0 0 0 0 0\n1 0 0 0 0\n", 2), "dms", 0, ""},
-      {"not_finite", not_finite, "pressure", 0, "Line 6 Item 2: A floating point number was expected"},
-      {"not_finite", not_finite, "dms", 1, "holds no data for the dms graph"},
+      {"not_finite", not_finite, "pressure", 0, "3 values of the plot data are not a number (NaN or infinite)"},
+      {"not_finite", not_finite, "dms", 0, "3 values of the plot data are not a number (NaN or infinite)"},
       {"many_curves", Block(many_curves, three_nodes, 3), "py", 0, "the first 20 are drawn"},
   };
   for (const TBadData& c : cases) {
