@@ -19,6 +19,7 @@
 #include "help_window.h"
 #include "main_window_binding.h"
 #include "modal_table_window.h"
+#include "plot_form.h"
 #include "toolkit/prompt.h"
 #include "staged_options_dialog.h"
 #include "svg_picture.h"
@@ -40,10 +41,26 @@ constexpr const char* kStageButtons[5] = {"SpeedButton14", "SpeedButton15", "Spe
                                           "SpeedButton18"};
 // Items and buttons whose commands arrive with the run, the plots, the
 // profile view and the staging dialog; they stay in place, disabled.
-constexpr const char* kPendingCommands[] = {
-    "CompLayers",    "Comppy",        "CompDef",       "CompMom",       "CompShear",     "CompSoil",
-    "DefMomShear",   "CompLD",        "CompCombine",   "SpeedButton6",  "SpeedButton13", "SpeedButton8",
-    "SpeedButton11", "SpeedButton10", "SpeedButton12", "SpeedButton19", "SpeedButton9"};
+constexpr const char* kPendingCommands[] = {"CompLayers", "SpeedButton6"};
+
+// The Graphics items and toolbar buttons and the rule of the Graphics menu
+// that enables each.
+struct GraphCommand {
+  const char* item;
+  const char* button;  // nullptr: no toolbar button
+  bool keldor::gui::TGraphicsMenuState::*enabled;
+};
+using Graphs = keldor::gui::TResultGraphs;
+using GraphicsState = keldor::gui::TGraphicsMenuState;
+constexpr GraphCommand kGraphCommands[] = {
+    {"Comppy", "SpeedButton13", &GraphicsState::py},
+    {"CompDef", "SpeedButton8", &GraphicsState::deflection},
+    {"CompMom", "SpeedButton11", &GraphicsState::moment},
+    {"CompShear", "SpeedButton10", &GraphicsState::shear},
+    {"CompSoil", "SpeedButton12", &GraphicsState::reaction},
+    {"DefMomShear", "SpeedButton19", &GraphicsState::deflection_moment_shear},
+    {"CompLD", "SpeedButton9", &GraphicsState::pressure},
+    {"CompCombine", nullptr, &GraphicsState::pressure_combined}};
 
 }  // namespace
 
@@ -248,16 +265,16 @@ void TMainForm::buildComputationMenu() {
 
 void TMainForm::buildGraphicsMenu() {
   QMenu* graphics = addMenu("GraphicsMenu", "&Graphics", [this] { graphicsMenuOpening(); });
-  addItem(graphics, "Comppy", "p-&y Curves", [] {});
+  addItem(graphics, "Comppy", "p-&y Curves", graphOpener(&Graphs::pltPY));
   graphics->addSeparator();
-  addItem(graphics, "CompDef", "&Deflection vs Depth", [] {});
-  addItem(graphics, "CompMom", "&Moment vs Depth", [] {});
-  addItem(graphics, "CompShear", "&Shear vs Depth", [] {});
-  addItem(graphics, "CompSoil", "&Reaction vs Depth", [] {});
-  addItem(graphics, "DefMomShear", "&Deflection, Moment and Shear", [] {});
+  addItem(graphics, "CompDef", "&Deflection vs Depth", graphOpener(&Graphs::pltDef));
+  addItem(graphics, "CompMom", "&Moment vs Depth", graphOpener(&Graphs::pltMom));
+  addItem(graphics, "CompShear", "&Shear vs Depth", graphOpener(&Graphs::pltShear));
+  addItem(graphics, "CompSoil", "&Reaction vs Depth", graphOpener(&Graphs::pltSoil));
+  addItem(graphics, "DefMomShear", "&Deflection, Moment and Shear", graphOpener(&Graphs::pltDMS));
   graphics->addSeparator();
-  addItem(graphics, "CompLD", "Earth &Pressure Distribution", [] {});
-  addItem(graphics, "CompCombine", "Earth Pressure Combined", [] {});
+  addItem(graphics, "CompLD", "Earth &Pressure Distribution", graphOpener(&Graphs::pltLD));
+  addItem(graphics, "CompCombine", "Earth Pressure Combined", graphOpener(&Graphs::PltCombine));
 }
 
 void TMainForm::buildWindowMenu() {
@@ -307,13 +324,13 @@ void TMainForm::buildToolBar() {
   });
   addToolButton("SpeedButton6", "soil_profile", "View Soil Profile", [] {});
   tool_bar_->addSeparator();
-  addToolButton("SpeedButton13", "plot_py", "View p-y Curves", [] {});
-  addToolButton("SpeedButton8", "plot_deflection", "Deflection Diagram", [] {});
-  addToolButton("SpeedButton11", "plot_moment", "Moment Diagram", [] {});
-  addToolButton("SpeedButton10", "plot_shear", "LShear Diagram", [] {});
-  addToolButton("SpeedButton12", "plot_reaction", "Soil-Reaction Diagram", [] {});
-  addToolButton("SpeedButton19", "plot_dms", "Deflection, Moment and Shear", [] {});
-  addToolButton("SpeedButton9", "plot_pressure", "Pressure Diagram", [] {});
+  addToolButton("SpeedButton13", "plot_py", "View p-y Curves", graphOpener(&Graphs::pltPY));
+  addToolButton("SpeedButton8", "plot_deflection", "Deflection Diagram", graphOpener(&Graphs::pltDef));
+  addToolButton("SpeedButton11", "plot_moment", "Moment Diagram", graphOpener(&Graphs::pltMom));
+  addToolButton("SpeedButton10", "plot_shear", "LShear Diagram", graphOpener(&Graphs::pltShear));
+  addToolButton("SpeedButton12", "plot_reaction", "Soil-Reaction Diagram", graphOpener(&Graphs::pltSoil));
+  addToolButton("SpeedButton19", "plot_dms", "Deflection, Moment and Shear", graphOpener(&Graphs::pltDMS));
+  addToolButton("SpeedButton9", "plot_pressure", "Pressure Diagram", graphOpener(&Graphs::pltLD));
   stage_buttons_separator_ = tool_bar_->addSeparator();
   stage_buttons_ = new QActionGroup(this);
   stage_buttons_->setExclusive(true);
@@ -395,7 +412,40 @@ void TMainForm::computationMenuOpening() {
   command("CompOutput")->setEnabled(state.output_text_enabled);
 }
 
-void TMainForm::graphicsMenuOpening() { commitActiveChild(); }
+void TMainForm::graphicsMenuOpening() {
+  commitActiveChild();
+  const GraphicsMenu state = binding_->graphicsMenu();
+  for (const GraphCommand& graph : kGraphCommands) command(graph.item)->setEnabled(state.*graph.enabled);
+}
+
+std::function<void()> TMainForm::graphOpener(keldor::gui::TGraphPlot keldor::gui::TResultGraphs::*plot) {
+  return [this, plot] { showGraph(binding_->coreModel().Graphs().*plot); };
+}
+
+QWidget* TMainForm::graphWindow(const keldor::gui::TGraphPlot& plot) const {
+  const auto found = graph_windows_.find(&plot);
+  return found != graph_windows_.end() && found->second ? found->second->widget() : nullptr;
+}
+
+QWidget* TMainForm::showGraph(keldor::gui::TGraphPlot& plot) {
+  QPointer<QMdiSubWindow>& window = graph_windows_[&plot];
+  if (!window) {
+    auto* form = new TPlotForm(plot, prompt_);
+    window = addChild(form);
+    window->showMaximized();
+  } else if (window->isMinimized()) {
+    window->showNormal();
+  }
+  window->show();
+  mdi_->setActiveSubWindow(window);
+  return window->widget();
+}
+
+void TMainForm::reloadGraphWindows() {
+  for (auto& [plot, window] : graph_windows_) {
+    if (window) static_cast<TPlotForm*>(window->widget())->reload();
+  }
+}
 
 void TMainForm::windowMenuOpening() {
   commitActiveChild();
@@ -435,6 +485,10 @@ void TMainForm::refreshLongTermMenus() {
 
 void TMainForm::refreshToolbar() {
   command("SpeedButton5")->setEnabled(binding_->computationMenu().output_text_enabled);
+  const GraphicsMenu graphs = binding_->graphicsMenu();
+  for (const GraphCommand& graph : kGraphCommands) {
+    if (graph.button) command(graph.button)->setEnabled(graphs.*graph.enabled);
+  }
   const StageButtons stages = binding_->stageButtons();
   stage_buttons_separator_->setVisible(stages.visible);
   for (int i = 0; i < 5; ++i) {
@@ -560,6 +614,7 @@ void TMainForm::problemChanged(ProblemChanges changes) {
   if (changes.Has(ProblemChange::Options) || changes.Has(ProblemChange::Stages)) refreshLongTermMenus();
   if (changes.Has(ProblemChange::Stages) || changes.Has(ProblemChange::Toolbar)) refreshToolbar();
   if (changes.Has(ProblemChange::Units)) reloadDialogs();
+  if (changes.Has(ProblemChange::Results)) reloadGraphWindows();
 }
 
 void TMainForm::problemReplaced() {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "inform.h"
@@ -23,6 +24,8 @@ class QMenu;
 class QToolBar;
 
 namespace keldor::gui {
+class TGraphPlot;
+struct TResultGraphs;
 class TPrompt;
 class TSettingsStore;
 }
@@ -55,6 +58,10 @@ class TMainForm : public QMainWindow {
   bool activeChildLetsGo();
   QWidget* showDialog(DataDialogKind kind);
   QWidget* dialog(DataDialogKind kind) const;
+  // The plot window of a graph: opened on first use, brought to the front
+  // (restored when minimized) later.
+  QWidget* showGraph(keldor::gui::TGraphPlot& plot);
+  QWidget* graphWindow(const keldor::gui::TGraphPlot& plot) const;
   // Runs the opening handler of every menu, as opening them does.
   void refreshMenus();
   // Everything the window shows of the problem: caption, status, staged and
@@ -93,6 +100,10 @@ class TMainForm : public QMainWindow {
   void windowMenuOpening();
   void refreshLongTermMenus();
   void refreshToolbar();
+  // Opens (or brings up) the plot window of one of the result graphs.
+  std::function<void()> graphOpener(keldor::gui::TGraphPlot keldor::gui::TResultGraphs::*plot);
+  // Open plot windows show the graphs a run or an opened file reloaded.
+  void reloadGraphWindows();
   // The parts of the problem a command changed.
   void problemChanged(ProblemChanges changes);
   void problemReplaced();
@@ -123,6 +134,7 @@ class TMainForm : public QMainWindow {
   QActionGroup* stage_buttons_ = nullptr;
   QAction* stage_buttons_separator_ = nullptr;
   std::array<QPointer<QMdiSubWindow>, 7> dialogs_;
+  std::map<const keldor::gui::TGraphPlot*, QPointer<QMdiSubWindow>> graph_windows_;
   QPointer<QMdiSubWindow> active_;
   QPointer<QMdiSubWindow> help_;
   QPointer<QDialog> staged_options_;

@@ -263,7 +263,10 @@ class TPlotDrawing {
     const std::vector<TLine>& lines = plot_.Lines(TLineList::LayerLines);
     const int layer_count = std::clamp(plot_.WallLineCount, 0, static_cast<int>(lines.size()));
     const TAxisMapping map = Mapping(0);
-    const bool wall = plot_.ShowWall && static_cast<int>(lines.size()) >= layer_count + 2;
+    // The wall needs its two lines, each with its point.
+    const bool wall = plot_.ShowWall && static_cast<int>(lines.size()) >= layer_count + 2 &&
+                      !lines[static_cast<std::size_t>(layer_count)].Points.empty() &&
+                      !lines[static_cast<std::size_t>(layer_count) + 1].Points.empty();
     const double cell = o_.hard_copy ? o_.ppi / 8.0 : o_.ppi / 6.0;
     const double fifth = strip.Width() / 5.0;
     auto depth_pixel = [&](double depth) {

@@ -39,6 +39,9 @@ void TPlotCanvas::refreshLegend() {
 }
 
 void TPlotCanvas::placeLegend() {
+  // A window not shown yet has not its final size: placed when it has.
+  place_pending_ = !isVisible();
+  if (place_pending_) return;
   const TPlotLayout layout = plotLayout();
   if (layout.panels.empty()) return;
   const TPixelRect& panel = layout.panels.back();
@@ -61,7 +64,14 @@ void TPlotCanvas::paintEvent(QPaintEvent*) {
   PaintPlot(painter, plot_, view_, {width(), height(), logicalDpiX(), false});
 }
 
-void TPlotCanvas::resizeEvent(QResizeEvent*) { legend_->keepInside(); }
+void TPlotCanvas::resizeEvent(QResizeEvent*) {
+  if (place_pending_) placeLegend();
+  legend_->keepInside();
+}
+
+void TPlotCanvas::showEvent(QShowEvent*) {
+  if (place_pending_) placeLegend();
+}
 
 int TPlotCanvas::panelAt(const QPoint& at, const TPlotLayout& layout) const {
   if (!layout.drawable) return -1;

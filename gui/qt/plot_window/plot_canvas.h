@@ -43,6 +43,7 @@ class TPlotCanvas : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -59,6 +60,7 @@ class TPlotCanvas : public QWidget {
   QRubberBand* band_;
   QPoint press_;
   bool banding_ = false;
+  bool place_pending_ = false;
 };
 
 }  // namespace keldor::qt

@@ -133,6 +133,7 @@ void TPlotForm::refreshMenu() {
   const QList<QAction*> actions = menu_->actions();
   for (qsizetype i = actions.indexOf(curves_separator_) + 1; i < actions.size(); ++i) {
     menu_->removeAction(actions[i]);
+    actions[i]->setParent(nullptr);
     actions[i]->deleteLater();  // it may be the item being triggered
   }
   for (const TLegendRow& row : LegendRows(plot_)) {
