@@ -20,6 +20,7 @@ TPlotCanvas::TPlotCanvas(TGraphPlot& plot, QWidget* parent)
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   connect(legend_, &TPlotLegendBox::curveDoubleClicked, this, &TPlotCanvas::toggleCurve);
+  connect(legend_, &TPlotLegendBox::dragged, this, [this] { anchored_ = false; });
   resetView();
 }
 
@@ -39,11 +40,9 @@ void TPlotCanvas::refreshLegend() {
 }
 
 void TPlotCanvas::placeLegend() {
-  // A window not shown yet has not its final size: placed when it has.
-  place_pending_ = !isVisible();
-  if (place_pending_) return;
+  anchored_ = true;
   const TPlotLayout layout = plotLayout();
-  if (layout.panels.empty()) return;
+  if (!layout.drawable) return;
   const TPixelRect& panel = layout.panels.back();
   legend_->move(panel.right - legend_->width() - 2, panel.bottom - legend_->height() - 2);
   legend_->keepInside();
@@ -64,13 +63,14 @@ void TPlotCanvas::paintEvent(QPaintEvent*) {
   PaintPlot(painter, plot_, view_, {width(), height(), logicalDpiX(), false});
 }
 
+// Until the user moves it, the legend keeps to the plot's bottom-right
+// corner (the window reaches its size only after it was opened).
 void TPlotCanvas::resizeEvent(QResizeEvent*) {
-  if (place_pending_) placeLegend();
-  legend_->keepInside();
-}
-
-void TPlotCanvas::showEvent(QShowEvent*) {
-  if (place_pending_) placeLegend();
+  if (anchored_) {
+    placeLegend();
+  } else {
+    legend_->keepInside();
+  }
 }
 
 int TPlotCanvas::panelAt(const QPoint& at, const TPlotLayout& layout) const {

@@ -30,7 +30,8 @@ class TPlotCanvas : public QWidget {
   TPlotLegendBox& legend() const { return *legend_; }
   // Legend rows from the active curves, its size and visibility.
   void refreshLegend();
-  // The legend into the plot's bottom-right corner.
+  // The legend into the plot's bottom-right corner, where it stays on
+  // resizing until the user drags it.
   void placeLegend();
   // Shows a hidden curve or hides a shown one (index in panel 1).
   void toggleCurve(int curve);
@@ -43,7 +44,6 @@ class TPlotCanvas : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -60,7 +60,7 @@ class TPlotCanvas : public QWidget {
   QRubberBand* band_;
   QPoint press_;
   bool banding_ = false;
-  bool place_pending_ = false;
+  bool anchored_ = true;  // the legend follows the plot's bottom-right corner
 };
 
 }  // namespace keldor::qt

@@ -55,6 +55,7 @@ void TPlotLegendBox::mouseMoveEvent(QMouseEvent* event) {
   if (!(event->buttons() & Qt::LeftButton)) return;
   move(mapToParent(event->position().toPoint() - grab_));
   keepInside();
+  emit dragged();
 }
 
 void TPlotLegendBox::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -29,6 +29,8 @@ class TPlotLegendBox : public QWidget {
  signals:
   // The row of curve `curve` (index in panel 1) was double-clicked.
   void curveDoubleClicked(int curve);
+  // The user moved the box.
+  void dragged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
