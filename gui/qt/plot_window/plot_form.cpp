@@ -17,9 +17,7 @@ TPlotForm::TPlotForm(TGraphPlot& plot, TPrompt& prompt, QWidget* parent)
       inform_([&prompt](const QString& text) { prompt.Information(text.toStdString()); }),
       menu_bar_(new QMenuBar(this)), menu_(menu_bar_->addMenu("&Plot")), canvas_(new TPlotCanvas(plot, this)) {
   setObjectName("PlotForm");
-  setAttribute(Qt::WA_DeleteOnClose, false);
-  QFont font("Times New Roman");
-  setFont(font);
+  setFont(QFont("Times New Roman"));
   menu_->setObjectName("PlotMenu");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -391,7 +391,14 @@ class PlotWindowTest : public QObject {
     }
     f.window->command("SpeedButton8")->trigger();  // the deflection window again
     QCOMPARE(f.window->mdiArea().subWindowList().size(), qsizetype(std::size(items)));
-    QCOMPARE(f.activeWidget<TPlotForm>()->windowTitle(), QString("Deflection vs Depth"));
+    TPlotForm* deflection = f.activeWidget<TPlotForm>();
+    QCOMPARE(deflection->windowTitle(), QString("Deflection vs Depth"));
+    // A new run reloads the open window: the zoom gives way to the full ranges.
+    const keldor::gui::TPixelRect r = deflection->canvas().plotLayout().panels.front();
+    Drag(&deflection->canvas(), QPoint(r.left + 10, r.top + 10), QPoint(r.left + 200, r.top + 200));
+    QVERIFY(deflection->canvas().view().shown[0].x.max < deflection->canvas().view().full[0].x.max);
+    f.window->command("CompRun")->trigger();
+    QCOMPARE(deflection->canvas().view().shown[0].x.max, deflection->canvas().view().full[0].x.max);
   }
 };
 
