@@ -212,6 +212,21 @@ class PlotWindowTest : public QObject {
     SendMouse(&f.canvas(), QEvent::MouseMove, {f.canvas().width() - 1, f.canvas().height() - 1}, Qt::NoButton,
               Qt::NoButton);
     QCOMPARE(f.form->windowTitle(), QString("Deflection X: 2 Y: 10"));
+    // Three panels: the one under (or nearest to) the mouse reads out; the
+    // third holds X 0..30.
+    TGraphPlot three = DepthGraph(1);
+    three.ShowThree = true;
+    three.SetCurveCount(TLineList::Curves2, 1);
+    three.SetCurveCount(TLineList::Curves3, 1);
+    three.Lines(TLineList::Curves2)[0].Points = {{0, 0}, {-7, 10}};
+    three.Lines(TLineList::Curves3)[0].Points = {{0, 0}, {30, 10}};
+    FormFixture g(std::move(three));
+    SendMouse(&g.canvas(), QEvent::MouseMove, {g.canvas().width() - 1, 1}, Qt::NoButton, Qt::NoButton);
+    QCOMPARE(g.form->windowTitle(), QString("Deflection X: 30 Y: 0"));
+    const keldor::gui::TPixelRect middle = g.canvas().plotLayout().panels[1];
+    SendMouse(&g.canvas(), QEvent::MouseMove, {middle.left + 1, g.canvas().height() - 1}, Qt::NoButton, Qt::NoButton);
+    QVERIFY2(g.form->windowTitle().startsWith("Deflection X: -6.9") && g.form->windowTitle().endsWith(" Y: 10"),
+             qPrintable(g.form->windowTitle()));
   }
 
   void moreThanTwentyActiveCurvesAreRefused() {
@@ -359,6 +374,14 @@ class PlotWindowTest : public QObject {
       });
       f.item("SaveToDisk")->trigger();
     }
+    // Cancel in the size dialog saves nothing.
+    f.prompt.files_to_save = {keldor::gui::TChosenFile{folder.File("cancelled.png"), 2}};
+    f.nextDialog<keldor::qt::TdlgFormat>([](keldor::qt::TdlgFormat& d) {
+      d.btnCancel->click();
+      return d.result();
+    });
+    f.item("SaveToDisk")->trigger();
+    QVERIFY(!fs::exists(folder.File("cancelled.png")));
     for (const char* name : {"graph.png", "graph.bmp"}) {
       const QImage picture(QString::fromStdString(folder.File(name)));
       QCOMPARE(picture.size(), QSize(432, 288));
@@ -366,12 +389,19 @@ class PlotWindowTest : public QObject {
     QVERIFY(f.prompt.messages.empty());
   }
 
+  void graphicsItemsOpenTheGraphsOfARun_data() {
+    QTest::addColumn<QString>("example");
+    QTest::newRow("english, two cases") << "short_long_term_english";
+    QTest::newRow("SI, soil layers") << "cantilever_layered_sand_si";
+  }
+
   // After a run with the engine library each Graphics item opens its graph;
   // a second click brings the same window to the front.
   void graphicsItemsOpenTheGraphsOfARun() {
+    QFETCH(QString, example);
     MainWindowFixture f;
-    const fs::path file = f.folder.Path() / "short_long_term_english.kd4d";
-    fs::copy_file(fs::path(KELDOR_EXAMPLES_DIR) / "short_long_term_english.kd4d", file);
+    const fs::path file = f.folder.Path() / (example.toStdString() + ".kd4d");
+    fs::copy_file(fs::path(KELDOR_EXAMPLES_DIR) / file.filename(), file);
     f.prompt.files_to_open = {keldor::gui::TChosenFile{file.string(), 1}};
     f.window->command("FileOpen")->trigger();
     f.window->resize(1100, 800);
@@ -387,7 +417,7 @@ class PlotWindowTest : public QObject {
       QCOMPARE(f.window->mdiArea().subWindowList().size(), before + 1);
       QVERIFY2(!form->canvas().legend().rows().empty(), item);
       QVERIFY2(form->canvas().view().shown[0].Usable(), item);
-      Grab(*f.active(), QString("graph_") + item);
+      Grab(*f.active(), example + "_" + item);
     }
     f.window->command("SpeedButton8")->trigger();  // the deflection window again
     QCOMPARE(f.window->mdiArea().subWindowList().size(), qsizetype(std::size(items)));
