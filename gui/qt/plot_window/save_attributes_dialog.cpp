@@ -26,13 +26,14 @@ TDataEdit* Field(QWidget* parent, const char* name, const QString& caption, doub
 }  // namespace
 
 TdlgFormat::TdlgFormat(Inform inform, QWidget* parent)
-    : QDialog(parent), deHeight(Field(this, "deHeight", "&Height (in)", 2, 4, inform)),
-      deWidth(Field(this, "deWidth", "&Width (in)", 2, 6, inform)),
+    : QDialog(parent), deHeight(Field(this, "deHeight", "&Height", 2, 4, inform)),
+      deWidth(Field(this, "deWidth", "&Width", 2, 6, inform)),
       dePPI(Field(this, "dePPI", "&Pixels Per Inch", 10, 72, inform)), btnOK(new QPushButton("OK", this)),
       btnCancel(new QPushButton("Cancel", this)) {
   setObjectName("dlgFormat");
   setWindowTitle("Save Attributes");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // The units text completes the labels: "Height (in)", "Width (in)".
   deHeight->setUnitsString("in");
   deWidth->setUnitsString("in");
   dePPI->setIntegerOnly(true);

@@ -4,6 +4,7 @@
 // window's Graphics items over a real run.
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -251,6 +252,7 @@ class PlotWindowTest : public QObject {
       d.ActivateDesactivateButton->click();
       d.lbLines->setCurrentRow(20);
       d.ActivateDesactivateButton->click();
+      Grab(d, "dialog_active_curves");
       d.btnOK->click();
       return d.result();
     });
@@ -275,6 +277,7 @@ class PlotWindowTest : public QObject {
     const int top_before = f.panel().top;
     f.nextDialog<keldor::qt::TfrmGraphCaption>([](keldor::qt::TfrmGraphCaption& d) {
       d.edtCaption->setText("Wall A, stage 2");
+      Grab(d, "dialog_graph_caption");
       d.rbBottom->setChecked(true);
       d.close();
       return d.result();
@@ -299,6 +302,7 @@ class PlotWindowTest : public QObject {
       [&] { QCOMPARE(d.edLine->text(), QString("Curve #2")); }();
       QTest::keyClicks(d.edLine, " (long term)");
       QTest::keyClick(d.edLine, Qt::Key_Return);
+      Grab(d, "dialog_legend_names");
       d.btnOK->click();
       return d.result();
     });
@@ -323,6 +327,7 @@ class PlotWindowTest : public QObject {
     f.nextDialog<keldor::qt::TPageSetupForm>([](keldor::qt::TPageSetupForm& d) {
       for (QSpinBox* margin : d.margins) [&] { QCOMPARE(margin->value(), 1000); }();
       d.margins[0]->setValue(500);
+      Grab(d, "dialog_page_setup");
       d.margins[3]->setValue(1750);
       d.accept();
       return d.result();
@@ -369,6 +374,8 @@ class PlotWindowTest : public QObject {
       f.nextDialog<keldor::qt::TdlgFormat>([](keldor::qt::TdlgFormat& d) {
         [&] { QCOMPARE(d.deWidth->number(), 6.0); }();
         [&] { QCOMPARE(d.deHeight->number(), 4.0); }();
+        [&] { QCOMPARE(d.deHeight->editLabel()->text(), QString("&Height (in)")); }();
+        Grab(d, "dialog_save_attributes");
         d.btnOK->click();
         return d.result();
       });
