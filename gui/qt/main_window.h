@@ -13,6 +13,7 @@
 
 #include "inform.h"
 #include "main_window_binding.h"
+#include "table_chart_form.h"
 
 class QActionGroup;
 class QDialog;
@@ -100,6 +101,10 @@ class TMainForm : public QMainWindow {
   void reloadDialogs();
 
   void openTableWindow(std::unique_ptr<GridTableModel> model);
+  // Computation, View Wall Geometry and the View Soil Profile button.
+  void showSideView();
+  // Browse and View/Edit File of the chart table windows.
+  TableFileServices tableFileServices();
   void closeAllChildren();
   void subWindowActivated(QMdiSubWindow* window);
   static MdiChild* mdiChild(QMdiSubWindow* window);
@@ -125,6 +130,7 @@ class TMainForm : public QMainWindow {
   std::array<QPointer<QMdiSubWindow>, 7> dialogs_;
   QPointer<QMdiSubWindow> active_;
   QPointer<QMdiSubWindow> help_;
+  QPointer<QMdiSubWindow> side_view_;
   QPointer<QDialog> staged_options_;
   bool reactivating_ = false;
 };

@@ -124,6 +124,7 @@ TEST_F(ChartTables, SubTablesCopyGraphicParameters) {
   EXPECT_TRUE(curve.GraphicParameters().ShowChart);
   EXPECT_EQ(curve.GraphicParameters().YColumn, 1);
   EXPECT_EQ(curve.WindowCaption(), "External p-y Curve  2");
+  EXPECT_TRUE(curve.GetDataFromFile());  // the row's window offers the values file as the template's would
 }
 
 TEST(ChartTable, RecreatedRowTableKeepsRowsAndSharedRealValues) {

@@ -188,6 +188,29 @@ TEST_F(SideViewFixture, NoWallRowsOrLengthBuildsNoWall) {
   EXPECT_FALSE(view.Degenerate());
 }
 
+// The layers are drawn when the codes say soil layers are used: a problem
+// read from a file has its codes; a new one gets them when it is written.
+TEST(SideViewCodes, LayersFollowTheFileCodes) {
+  ProblemHarness h;
+  ASSERT_TRUE(h.Read(KELDOR_EXAMPLES_DIR "/cantilever_layered_sand_si.kd4d"));
+  TSideView view;
+  view.Activate(*h.data);
+  view.Resize(800, 600);
+  EXPECT_GE(DrawSideView(*h.data, view, {}).fills.size(), 2u);
+
+  h.Renew();
+  h.Table("PileSect").SetRowCount(1);
+  h.Table("NewSoil").SetRowCount(1);
+  h.data->Increments = 10;
+  h.data->IncrementLength = 1;
+  h.data->FreeHeight = 3;
+  h.Table("NewSoil").Cell(1, 0).SetFloat(5);
+  view.Activate(*h.data);
+  EXPECT_TRUE(DrawSideView(*h.data, view, {}).fills.empty());
+  h.data->DeriveFileCodes(TBlockKind::ShortTerm);  // as a Save does
+  EXPECT_FALSE(DrawSideView(*h.data, view, {}).fills.empty());
+}
+
 TEST(SoilLayerTexts, EveryType) {
   const std::vector<double> p{120, 30, 2};
   EXPECT_EQ(SoilLayerTexts(1, p), (std::vector<std::string>{"Soft clay", "c= 30; gamma= 120"}));

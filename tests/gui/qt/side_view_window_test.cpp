@@ -1,0 +1,144 @@
+// The wall and soil profile view of two examples, its depth read-out and
+// printing to a PDF file.
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <algorithm>
+
+#include "qt_test_support.h"
+#include "side_view_window.h"
+
+using keldor::gui::TSideDrawing;
+using keldor::gui::TSideText;
+using keldor::qt::SideViewCanvas;
+using keldor::qt::TDlgSideView;
+using keldor::qt::testing::Grab;
+using keldor::qt::testing::MainWindowFixture;
+
+namespace {
+
+QString example(const char* name) { return QString(KELDOR_EXAMPLES_DIR "/") + name; }
+
+TDlgSideView* openView(MainWindowFixture& f) {
+  f.window->command("CompLayers")->trigger();
+  return f.activeWidget<TDlgSideView>();
+}
+
+std::vector<std::string> texts(const TSideDrawing& drawing) {
+  std::vector<std::string> all;
+  for (const TSideText& text : drawing.texts) all.push_back(text.text);
+  return all;
+}
+
+// The pointer moving over the picture, with no button pressed.
+void movePointer(QWidget& widget, QPoint at) {
+  QMouseEvent move(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&widget, &move);
+}
+
+bool has(const std::vector<std::string>& all, const std::string& text) {
+  return std::find(all.begin(), all.end(), text) != all.end();
+}
+
+}  // namespace
+
+class SideViewWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // English: the wall's length is in inches and the layer depths in feet;
+  // the deepest layer must reach the wall's tip, not end in its top tenth.
+  void englishExampleShowsItsLayersAtTheirDepths() {
+    MainWindowFixture f({example("cantilever_clay_tension_crack_english.kd4d")});
+    TDlgSideView* view = openView(f);
+    QVERIFY(view);
+    QCOMPARE(f.active()->windowTitle(), QString("Side View"));
+    f.active()->resize(900, 650);
+    QTest::qWait(20);
+    const SideViewCanvas& canvas = view->canvas();
+    const TSideDrawing drawing = canvas.drawing();
+    QVERIFY(drawing.wall);
+    QVERIFY(!drawing.fills.empty());
+    QVERIFY(has(texts(drawing), "Stiff clay w/o free water") || has(texts(drawing), "Soft clay") ||
+            has(texts(drawing), "Stiff clay w/free water"));
+    // The deepest layer ends at or below the wall's tip, not near its top.
+    int deepest = 0;
+    for (const auto& fill : drawing.fills) deepest = std::max(deepest, fill.bottom);
+    QVERIFY(deepest >= drawing.wall->bottom - 1);
+    Grab(*f.active(), "side_view_english_clay");
+  }
+
+  void siExampleShowsEveryLayerAndReadsTheDepth() {
+    MainWindowFixture f({example("cantilever_layered_sand_si.kd4d")});
+    TDlgSideView* view = openView(f);
+    QVERIFY(view);
+    f.active()->resize(900, 650);
+    QTest::qWait(20);
+    SideViewCanvas& canvas = view->canvas();
+    const TSideDrawing drawing = canvas.drawing();
+    // One type name per layer of the table.
+    const std::vector<std::string> names{"Soft clay", "Stiff clay w/free water", "Stiff clay w/o free water",
+                                         "Sand", "Silt", "Rock", "Weak Rock"};
+    const std::vector<std::string> all = texts(drawing);
+    const auto named = std::count_if(all.begin(), all.end(), [&](const std::string& t) { return has(names, t); });
+    QVERIFY(f.table("NewSoil").RowCount() >= 2);
+    QCOMPARE(static_cast<int>(named), f.table("NewSoil").RowCount());
+    Grab(*f.active(), "side_view_si_layered_sand");
+
+    // The pointer at the wall top reads depth 0.0; at the tip the wall's length.
+    const auto& wall = *drawing.wall;
+    movePointer(canvas, QPoint(canvas.width() / 4, wall.top));
+    QCOMPARE(f.active()->windowTitle(), QString("  Depth: 0.0"));
+    const double length = f.data().Increments * f.data().IncrementLength;
+    movePointer(canvas, QPoint(canvas.width() / 4, wall.bottom));
+    const double read = f.active()->windowTitle().mid(9).toDouble();
+    QVERIFY2(std::abs(read - length) < 0.1, qPrintable(f.active()->windowTitle() + " " + QString::number(length)));
+  }
+
+  void printsToAPdfFile() {
+    MainWindowFixture f({example("cantilever_layered_sand_si.kd4d")});
+    TDlgSideView* view = openView(f);
+    QVERIFY(view);
+    const QString file = QString::fromStdString(f.folder.File("profile.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    bool asked = false;
+    view->choosePrinter = [&](QPrinter& chosen) {
+      asked = true;
+      chosen.setOutputFormat(QPrinter::PdfFormat);
+      chosen.setOutputFileName(file);
+      return true;
+    };
+    QTest::mouseClick(&view->printButton(), Qt::LeftButton);
+    QVERIFY(asked);
+    QFile pdf(file);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+    QVERIFY(pdf.size() > 2000);
+    QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);  // the test's own printer is untouched
+  }
+
+  // A small window scrolls over the picture; a change of the problem redraws it.
+  void scrollBarsAndProblemChanges() {
+    MainWindowFixture f({example("cantilever_layered_sand_si.kd4d")});
+    TDlgSideView* view = openView(f);
+    f.active()->resize(200, 150);
+    QTest::qWait(20);
+    QVERIFY(view->scrollArea().verticalScrollBar()->maximum() > 0);
+    const int wall_width = view->canvas().drawing().wall->right - view->canvas().drawing().wall->left;
+    f.edit(keldor::gui::TProblemChange::Options, [](keldor::gui::TProgramData& data) { data.FreeHeight *= 2; });
+    // Twice the free height: a wall bar twice as wide against a view of the same length.
+    const int wider = view->canvas().drawing().wall->right - view->canvas().drawing().wall->left;
+    QVERIFY(std::abs(wider - 2 * wall_width) <= 2);
+  }
+};
+
+QTEST_MAIN(SideViewWindowTest)
+#include "side_view_window_test.moc"
