@@ -12,7 +12,7 @@ namespace {
 
 QPoint At(const TViewPoint& point) { return QPoint(point.x, point.y); }
 
-QRectF Rect(int left, int top, int right, int bottom) { return QRectF(QPointF(left, top), QPointF(right, bottom)); }
+QRectF Rect(const TViewRect& r) { return QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)); }
 
 }  // namespace
 
@@ -20,7 +20,7 @@ void PaintSideView(QPainter& painter, const TSideDrawing& drawing, const QFont& 
   painter.save();
   const double cell = QFontMetrics(font).height() * 1.2;
   for (const TSideFill& fill : drawing.fills) {
-    const QRectF rect = Rect(fill.left, fill.top, fill.right, fill.bottom);
+    const QRectF rect = Rect(fill.rect);
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.setPen(QPen(QColor(150, 150, 150), 1));
@@ -29,7 +29,7 @@ void PaintSideView(QPainter& painter, const TSideDrawing& drawing, const QFont& 
     painter.restore();
   }
   if (drawing.wall) {
-    painter.fillRect(Rect(drawing.wall->left, drawing.wall->top, drawing.wall->right, drawing.wall->bottom), Qt::black);
+    painter.fillRect(Rect(*drawing.wall), Qt::black);
   }
   for (const TSideLine& line : drawing.lines) {
     QPen pen(Qt::black, line.width);
@@ -39,9 +39,7 @@ void PaintSideView(QPainter& painter, const TSideDrawing& drawing, const QFont& 
   }
   painter.setPen(QPen(Qt::black, 2));
   painter.setBrush(Qt::white);
-  for (const TSideCircle& circle : drawing.circles) {
-    painter.drawEllipse(Rect(circle.left, circle.top, circle.right, circle.bottom));
-  }
+  for (const TViewRect& circle : drawing.circles) painter.drawEllipse(Rect(circle));
   // Texts on white so that the fill patterns do not hide them.
   painter.setFont(font);
   const QFontMetrics metrics(font);

@@ -116,11 +116,15 @@ void TDlgSideView::print(QPrinter& printer) {
   printer.setDocName("Soil-Pile Profile");
   QPainter painter;
   if (!painter.begin(&printer)) return;
+  paintPage(painter, printer.pageLayout().paintRectPixels(printer.resolution()).size(), printer.resolution());
+  painter.end();
+}
+
+void TDlgSideView::paintPage(QPainter& painter, const QSize& page, int dpi) {
   // The picture fills a frame from 10 % to 90 % of the page, drawn at
-  // screen resolution and scaled to the printer's.
-  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  // screen resolution and scaled to the device's, black on white.
   const QRectF frame(page.width() * 0.1, page.height() * 0.1, page.width() * 0.8, page.height() * 0.8);
-  const double scale = printer.resolution() / kDrawingDpi;
+  const double scale = dpi / kDrawingDpi;
   const int width = static_cast<int>(frame.width() / scale);
   const int height = static_cast<int>(frame.height() / scale);
   TSideView view = canvas_->view();
@@ -128,6 +132,8 @@ void TDlgSideView::print(QPrinter& printer) {
   QFont font = canvas_->textFont();
   font.setPixelSize(static_cast<int>(font.pointSizeF() * kDrawingDpi / 72));
   const TSideDrawing drawing = DrawSideView(*problem_, view, OptionsFor(font, true));
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(frame.topLeft());
   painter.scale(scale, scale);
   painter.setClipRect(QRect(0, 0, width, height));
@@ -136,7 +142,7 @@ void TDlgSideView::print(QPrinter& printer) {
   painter.setPen(QPen(Qt::black, 1));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRect(0, 0, width, height));
-  painter.end();
+  painter.restore();
 }
 
 }  // namespace keldor::qt

@@ -13,6 +13,7 @@
 #include "mdi_child.h"
 #include "problem/side_view.h"
 
+class QPainter;
 class QPrinter;
 class QPushButton;
 class QScrollArea;
@@ -39,6 +40,8 @@ class TDlgSideView : public QWidget, public MdiChild {
   std::function<bool(QPrinter& printer)> choosePrinter;
   // Draws the view on one landscape page of `printer`.
   void print(QPrinter& printer);
+  // The printed page of `page` device pixels at `dpi` dots per inch.
+  void paintPage(QPainter& painter, const QSize& page, int dpi);
 
   void activated() override;
   bool deactivated() override { return true; }

@@ -64,8 +64,8 @@ class TSideDrawer {
   int DepthPixel(double depth) const { return v_.ToPixel(0, v_.WallTop() + depth).y; }
   int NodePixel(int node) const { return DepthPixel(node * d_.IncrementLength); }
   int Middle() const { return w_ / 2; }
-  int WallLeft() const { return v_.Wall() ? v_.ToPixel(v_.Wall()->left, 0).x : Middle(); }
-  int WallRight() const { return v_.Wall() ? v_.ToPixel(v_.Wall()->right, 0).x : Middle(); }
+  int WallLeft() const { return v_.Wall() ? v_.ToPixel(v_.Wall()->x_min, 0).x : Middle(); }
+  int WallRight() const { return v_.Wall() ? v_.ToPixel(v_.Wall()->x_max, 0).x : Middle(); }
   // Layer depths are in feet in English problems, the wall's in inches.
   double LayerDepth(double shown) const { return d_.Units == 1 ? shown * 12 : shown; }
 
@@ -80,9 +80,9 @@ class TSideDrawer {
       const int bottom = DepthPixel(bottom_depth);
       const int soil_type = layers.Cell(0, i).AsInteger();
       const int pattern = SoilPattern(soil_type);
-      if (bottom > top) out_.fills.push_back({0, top, WallLeft(), bottom, pattern});
+      if (bottom > top) out_.fills.push_back({{0, top, WallLeft(), bottom}, pattern});
       const int right_top = std::max(top, excavation);
-      if (bottom > right_top) out_.fills.push_back({WallRight(), right_top, w_, bottom, pattern});
+      if (bottom > right_top) out_.fills.push_back({{WallRight(), right_top, w_, bottom}, pattern});
       Line(0, bottom, bottom_depth >= d_.FreeHeight ? w_ : Middle(), bottom);
       const std::vector<std::string> texts = SoilLayerTexts(soil_type, BottomRowParameters(layers, i));
       for (std::size_t t = 0; t < texts.size(); ++t) {
@@ -94,9 +94,9 @@ class TSideDrawer {
 
   void Wall() {
     if (!v_.Wall()) return;
-    const TViewPoint a = v_.ToPixel(v_.Wall()->left, v_.Wall()->top);
-    const TViewPoint b = v_.ToPixel(v_.Wall()->right, v_.Wall()->bottom);
-    out_.wall = TSideFill{a.x, a.y, std::max(b.x, a.x + 1), b.y, 0};
+    const TViewPoint a = v_.ToPixel(v_.Wall()->x_min, v_.Wall()->y_min);
+    const TViewPoint b = v_.ToPixel(v_.Wall()->x_max, v_.Wall()->y_max);
+    out_.wall = TViewRect{a.x, a.y, std::max(b.x, a.x + 1), b.y};
   }
 
   // Five short strokes under a ground surface, ending `gap` pixels off the wall.
@@ -200,8 +200,8 @@ void TSideView::Activate(const TProgramData& data) {
     data_ = TWorldExtents{};
   } else {
     const double a = HalfWidth(data, length);
-    wall_ = TWorldRect{-a, wall_top_, a, 1.1 * length};
-    data_ = TWorldExtents{-1.05 * a, 1.05 * a, 0, 1.05 * wall_->bottom};
+    wall_ = TWorldExtents{-a, a, wall_top_, 1.1 * length};
+    data_ = TWorldExtents{-1.05 * a, 1.05 * a, 0, 1.05 * wall_->y_max};
   }
   Resize(width_, height_);
 }

@@ -23,13 +23,6 @@ struct TWorldExtents {
   bool Degenerate() const { return !(x_max > x_min) || !(y_max > y_min); }
 };
 
-struct TWorldRect {
-  double left = 0;
-  double top = 0;
-  double right = 0;
-  double bottom = 0;
-};
-
 struct TViewPoint {
   int x = 0;
   int y = 0;
@@ -54,7 +47,8 @@ class TSideView {
   // wall top with one decimal; empty when nothing is mapped.
   std::string DepthCaption(double pixel_x, double pixel_y) const;
 
-  const std::optional<TWorldRect>& Wall() const { return wall_; }
+  // The wall's rectangle in world coordinates.
+  const std::optional<TWorldExtents>& Wall() const { return wall_; }
   const TWorldExtents& DataExtents() const { return data_; }
   const TWorldExtents& ViewExtents() const { return view_; }
   int Width() const { return width_; }
@@ -62,7 +56,7 @@ class TSideView {
   double WallTop() const { return wall_top_; }
 
  private:
-  std::optional<TWorldRect> wall_;
+  std::optional<TWorldExtents> wall_;
   TWorldExtents data_;
   TWorldExtents view_;
   int width_ = 0;
@@ -77,13 +71,17 @@ struct TSideLine {
   int width = 1;  // pen width in pixels of the screen view
 };
 
-// A soil layer's fill on one side of the wall (pattern codes of the
-// plots' soil strip: 1 clay, 7 sand, 8 silt, 9 strong rock, 10 weak rock).
-struct TSideFill {
+struct TViewRect {
   int left = 0;
   int top = 0;
   int right = 0;
   int bottom = 0;
+};
+
+// A soil layer's fill on one side of the wall (pattern codes of the
+// plots' soil strip: 1 clay, 7 sand, 8 silt, 9 strong rock, 10 weak rock).
+struct TSideFill {
+  TViewRect rect;
   int pattern = 0;
 };
 
@@ -93,19 +91,12 @@ struct TSideText {
   bool centred = false;  // `at.x` is the middle of the text
 };
 
-struct TSideCircle {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-};
-
 struct TSideDrawing {
   std::vector<TSideFill> fills;
-  std::optional<TSideFill> wall;  // filled with the text colour
+  std::optional<TViewRect> wall;  // filled with the text colour
   std::vector<TSideLine> lines;
   std::vector<TSideText> texts;
-  std::vector<TSideCircle> circles;
+  std::vector<TViewRect> circles;  // white, outlined
 };
 
 struct TSideDrawingOptions {

@@ -67,14 +67,14 @@ TEST_F(SideViewFixture, WallAndLayersOfAnEnglishProblemSitAtTheirDepths) {
   EXPECT_EQ(drawing.wall->bottom, 571);
   ASSERT_EQ(drawing.fills.size(), 3u);
   // Sand lies above the excavation level: backfill side only, boundary to the middle.
-  EXPECT_EQ(drawing.fills[0].bottom, 182);
-  EXPECT_EQ(drawing.fills[0].right, 395);
+  EXPECT_EQ(drawing.fills[0].rect.bottom, 182);
+  EXPECT_EQ(drawing.fills[0].rect.right, 395);
   EXPECT_EQ(drawing.fills[0].pattern, 7);
   EXPECT_TRUE(HasLine(drawing, {0, 182}, {400, 182}));
   // Clay reaches below it: both sides, the excavation side from the excavation level.
-  EXPECT_EQ(drawing.fills[2].left, 405);
-  EXPECT_EQ(drawing.fills[2].top, 260);
-  EXPECT_EQ(drawing.fills[2].bottom, 571);
+  EXPECT_EQ(drawing.fills[2].rect.left, 405);
+  EXPECT_EQ(drawing.fills[2].rect.top, 260);
+  EXPECT_EQ(drawing.fills[2].rect.bottom, 571);
   EXPECT_EQ(drawing.fills[2].pattern, 1);
   EXPECT_TRUE(HasLine(drawing, {0, 571}, {800, 571}));
   // Surfaces: the excavation from the middle to the right edge; a level
@@ -100,8 +100,8 @@ TEST_F(SideViewFixture, LayerDepthsFollowTheUnitsSystem) {
     SetUpProblem(units, sand_bottom, clay_bottom);
     const TSideDrawing drawing = Draw();
     ASSERT_EQ(drawing.fills.size(), 3u) << units;
-    EXPECT_EQ(drawing.fills[0].bottom, 182) << units;
-    EXPECT_EQ(drawing.fills[1].bottom, 571) << units;
+    EXPECT_EQ(drawing.fills[0].rect.bottom, 182) << units;
+    EXPECT_EQ(drawing.fills[1].rect.bottom, 571) << units;
   }
 }
 

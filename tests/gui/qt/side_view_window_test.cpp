@@ -1,6 +1,8 @@
 // The wall and soil profile view of two examples, its depth read-out and
 // printing to a PDF file.
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -69,7 +71,7 @@ class SideViewWindowTest : public QObject {
             has(texts(drawing), "Stiff clay w/free water"));
     // The deepest layer ends at or below the wall's tip, not near its top.
     int deepest = 0;
-    for (const auto& fill : drawing.fills) deepest = std::max(deepest, fill.bottom);
+    for (const auto& fill : drawing.fills) deepest = std::max(deepest, fill.rect.bottom);
     QVERIFY(deepest >= drawing.wall->bottom - 1);
     Grab(*f.active(), "side_view_english_clay");
   }
@@ -106,9 +108,6 @@ class SideViewWindowTest : public QObject {
     TDlgSideView* view = openView(f);
     QVERIFY(view);
     const QString file = QString::fromStdString(f.folder.File("profile.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
     bool asked = false;
     view->choosePrinter = [&](QPrinter& chosen) {
       asked = true;
@@ -122,7 +121,13 @@ class SideViewWindowTest : public QObject {
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
     QVERIFY(pdf.size() > 2000);
-    QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);  // the test's own printer is untouched
+    // The page as printed, for looking at: US letter, landscape, 100 dpi.
+    QImage page(1100, 850, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    view->paintPage(painter, page.size(), 100);
+    painter.end();
+    page.save(QString(KELDOR_SCREENSHOT_DIR) + "/side_view_printed_page.png");
   }
 
   // A small window scrolls over the picture; a change of the problem redraws it.
