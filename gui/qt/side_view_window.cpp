@@ -11,6 +11,9 @@
 #include <QScrollArea>
 
 #include "commands/current_problem.h"
+#include "tables/grid_table.h"
+#include "tables/main_window_tables.h"
+#include "tables/table_observer.h"
 #include "side_view_painter.h"
 
 namespace keldor::qt {
@@ -26,6 +29,10 @@ TSideDrawingOptions OptionsFor(const QFont& font, bool printed) {
   return {QFontMetrics(font).height(), printed};
 }
 
+// The tables the view draws from; the main window's tables live as long as
+// the program, across New and Open.
+constexpr const char* kDrawnTables[] = {"PileSect", "NewSoil", "Soillayer", "PYCurves2", "SoilStrength"};
+
 }  // namespace
 
 class TDlgSideView::Observer : public TProblemObserver {
@@ -38,13 +45,32 @@ class TDlgSideView::Observer : public TProblemObserver {
   SideViewCanvas& canvas_;
 };
 
-SideViewCanvas::SideViewCanvas(TCurrentProblem& problem, QWidget* parent) : QWidget(parent), problem_(problem) {
+class SideViewCanvas::TableWatch : public TTableObserver {
+ public:
+  explicit TableWatch(SideViewCanvas& canvas) : canvas_(canvas) {
+    for (const char* name : kDrawnTables) canvas_.problem_->Tables().Table(name).AddObserver(*this);
+  }
+  ~TableWatch() override {
+    for (const char* name : kDrawnTables) canvas_.problem_->Tables().Table(name).RemoveObserver(*this);
+  }
+  void RowsInserted(const TGridTable&, int, int) override { canvas_.rebuild(); }
+  void RowsRemoved(const TGridTable&, int, int) override { canvas_.rebuild(); }
+  void CellsChanged(const TGridTable&, const TCellRange&) override { canvas_.update(); }
+
+ private:
+  SideViewCanvas& canvas_;
+};
+
+SideViewCanvas::SideViewCanvas(TCurrentProblem& problem, QWidget* parent)
+    : QWidget(parent), problem_(problem), watch_(std::make_unique<TableWatch>(*this)) {
   setObjectName("sideViewCanvas");
   setMouseTracking(true);
   setMinimumSize(logicalDpiX() * 4, logicalDpiY() * 3);
   setAutoFillBackground(false);
   rebuild();
 }
+
+SideViewCanvas::~SideViewCanvas() = default;
 
 QFont SideViewCanvas::textFont() const {
   QFont font = this->font();

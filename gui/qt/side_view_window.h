@@ -63,6 +63,7 @@ class SideViewCanvas : public QWidget {
 
  public:
   explicit SideViewCanvas(keldor::gui::TCurrentProblem& problem, QWidget* parent = nullptr);
+  ~SideViewCanvas() override;
   // Rebuilds the wall and extents from the problem and redraws.
   void rebuild();
   const keldor::gui::TSideView& view() const { return view_; }
@@ -79,8 +80,10 @@ class SideViewCanvas : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  class TableWatch;
   keldor::gui::TCurrentProblem& problem_;
   keldor::gui::TSideView view_;
+  std::unique_ptr<TableWatch> watch_;  // redraws when the drawn tables change
 };
 
 }  // namespace keldor::qt

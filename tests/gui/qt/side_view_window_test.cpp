@@ -130,7 +130,8 @@ class SideViewWindowTest : public QObject {
     page.save(QString(KELDOR_SCREENSHOT_DIR) + "/side_view_printed_page.png");
   }
 
-  // A small window scrolls over the picture; a change of the problem redraws it.
+  // A small window scrolls over the picture; changes of the problem and of
+  // its tables redraw it.
   void scrollBarsAndProblemChanges() {
     MainWindowFixture f({example("cantilever_layered_sand_si.kd4d")});
     TDlgSideView* view = openView(f);
@@ -142,6 +143,9 @@ class SideViewWindowTest : public QObject {
     // Twice the free height: a wall bar twice as wide against a view of the same length.
     const int wider = view->canvas().drawing().wall->right - view->canvas().drawing().wall->left;
     QVERIFY(std::abs(wider - 2 * wall_width) <= 2);
+    // Emptying the wall stiffness table takes the wall away at once.
+    f.table("PileSect").SetRowCount(0);
+    QVERIFY(!view->canvas().view().Wall());
   }
 };
 
