@@ -166,15 +166,17 @@ class ChartTableWindowTest : public QObject {
     QVERIFY(!form->pasteButton());
   }
 
-  // Moment against EI up to 2.5E9: the exponent labels fit the chart.
+  // Moment against EI up to 2.5E9: the exponent labels fit the chart, and
+  // the grid below it shows 5 of the 7 rows.
   void momentEiChartScreenshot() {
     MainWindowFixture f;
     TGridTable& sections = f.table("MEICurves2");
     sections.SetRowCount(1);
     TGridTable& rows = *sections.Cell(2, 0).AsTable();
-    rows.SetRowCount(4);
-    const double values[4][2] = {{0, 2.5e9}, {500000, 2.45e9}, {1000000, 2.1e9}, {1500000, 1.2e9}};
-    for (int row = 0; row < 4; ++row) {
+    rows.SetRowCount(7);
+    const double values[7][2] = {{0, 2.5e9},          {500000, 2.45e9},  {1000000, 2.1e9}, {1500000, 1.2e9},
+                                 {2000000, 0.9e9},    {2500000, 0.75e9}, {3000000, 0.7e9}};
+    for (int row = 0; row < 7; ++row) {
       rows.Cell(0, row).SetFloat(values[row][0]);
       rows.Cell(1, row).SetFloat(values[row][1]);
     }
@@ -182,6 +184,7 @@ class ChartTableWindowTest : public QObject {
     TTableChartForm* form = f.activeWidget<TTableChartForm>();
     QVERIFY(form && form->chartView());
     QCOMPARE(form->chart().graph().YLabelFormat, std::string("#.0##E-0"));
+    QCOMPARE(form->grid().rowsToShow(), 5);  // at most 5 rows under a chart
     Grab(*f.active(), "chart_table_window_moment_ei");
   }
 };

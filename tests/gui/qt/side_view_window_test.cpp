@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -119,8 +120,14 @@ class SideViewWindowTest : public QObject {
     QVERIFY(asked);
     QFile pdf(file);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
-    QVERIFY(pdf.read(5) == "%PDF-");
-    QVERIFY(pdf.size() > 2000);
+    const QByteArray content = pdf.readAll();
+    QVERIFY(content.startsWith("%PDF-"));
+    QVERIFY(content.size() > 2000);
+    // One landscape page: the media box is wider than high.
+    const QRegularExpression media_box("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]");
+    const QRegularExpressionMatch box = media_box.match(QString::fromLatin1(content));
+    QVERIFY(box.hasMatch());
+    QVERIFY(box.captured(1).toDouble() > box.captured(2).toDouble());
     // The page as printed, for looking at: US letter, landscape, 100 dpi.
     QImage page(1100, 850, QImage::Format_RGB32);
     page.fill(Qt::white);
