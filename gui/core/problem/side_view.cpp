@@ -75,6 +75,7 @@ class TSideDrawer {
     const TGridTable& layers = d_.Table("NewSoil");
     const int excavation = DepthPixel(d_.FreeHeight);
     int top = DepthPixel(0);
+    int free_text_top = top;
     for (int i = 0; i < layers.RowCount(); ++i) {
       const double bottom_depth = LayerDepth(layers.Cell(1, i).AsFloat());
       const int bottom = DepthPixel(bottom_depth);
@@ -84,10 +85,13 @@ class TSideDrawer {
       const int right_top = std::max(top, excavation);
       if (bottom > right_top) out_.fills.push_back({{WallRight(), right_top, w_, bottom}, pattern});
       Line(0, bottom, bottom_depth >= d_.FreeHeight ? w_ : Middle(), bottom);
-      const std::vector<std::string> texts = SoilLayerTexts(soil_type, BottomRowParameters(layers, i));
-      for (std::size_t t = 0; t < texts.size(); ++t) {
-        out_.texts.push_back({{o_.text_height / 4, top + 2 + static_cast<int>(t) * o_.text_height}, texts[t]});
+      // A thin layer's texts push the next layer's down rather than overlap them.
+      int text_top = std::max(top + 2, free_text_top);
+      for (const std::string& text : SoilLayerTexts(soil_type, BottomRowParameters(layers, i))) {
+        out_.texts.push_back({{o_.text_height / 4, text_top}, text});
+        text_top += o_.text_height;
       }
+      free_text_top = text_top;
       top = std::max(top, bottom);
     }
   }

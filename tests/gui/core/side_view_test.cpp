@@ -90,6 +90,17 @@ TEST_F(SideViewFixture, WallAndLayersOfAnEnglishProblemSitAtTheirDepths) {
   EXPECT_EQ(drawing.texts[1].text, "ø= 32; gamma= 120");
   EXPECT_EQ(drawing.texts[1].at.y, 70);  // one 16 px line lower
   EXPECT_EQ(drawing.texts[2].text, "Soft clay");
+  EXPECT_EQ(drawing.texts[2].at.y, 184);  // 2 px below the sand's bottom at 182
+}
+
+// Sand only 0.25 ft (3 in, 3.2 px) thick: the clay's name goes below the
+// sand's second line (54 + 2 x 16 = 86), not over it.
+TEST_F(SideViewFixture, ThinLayerTextsDoNotOverlap) {
+  SetUpProblem(1, 0.25, 40);
+  const TSideDrawing drawing = Draw();
+  ASSERT_GE(drawing.texts.size(), 3u);
+  EXPECT_EQ(drawing.texts[2].text, "Soft clay");
+  EXPECT_EQ(drawing.texts[2].at.y, 86);
 }
 
 // The same pixels whatever the units: English layer depths are in feet,
