@@ -104,6 +104,34 @@ class SideViewWindowTest : public QObject {
     QVERIFY2(std::abs(read - length) < 0.1, qPrintable(f.active()->windowTitle() + " " + QString::number(length)));
   }
 
+  // A tie-back drawn as its spring (5 px wide) above the excavation; the
+  // external p-y curve sets of a user-curve problem as arrows (no layers).
+  void tieBackAndExternalCurveSets() {
+    {
+      MainWindowFixture f({example("anchored_tieback_trapezoid_si.kd4d")});
+      TDlgSideView* view = openView(f);
+      QVERIFY(view);
+      f.active()->resize(900, 650);
+      QTest::qWait(20);
+      const TSideDrawing drawing = view->canvas().drawing();
+      QVERIFY(std::any_of(drawing.lines.begin(), drawing.lines.end(), [](const auto& l) { return l.width == 5; }));
+      Grab(*f.active(), "side_view_si_tieback");
+    }
+    MainWindowFixture f({example("cantilever_sand_english.kd4d")});
+    TDlgSideView* view = openView(f);
+    QVERIFY(view);
+    f.active()->resize(900, 650);
+    QTest::qWait(20);
+    const TSideDrawing drawing = view->canvas().drawing();
+    QVERIFY(drawing.fills.empty());
+    const int centre = view->canvas().width() / 2;
+    const auto arrows = std::count_if(drawing.lines.begin(), drawing.lines.end(), [&](const auto& l) {
+      return std::abs(l.from.x - centre) <= 1 && l.to.x < l.from.x;
+    });
+    QCOMPARE(static_cast<int>(arrows), f.table("PYCurves2").RowCount());
+    Grab(*f.active(), "side_view_english_external_curves");
+  }
+
   void printsToAPdfFile() {
     MainWindowFixture f({example("cantilever_layered_sand_si.kd4d")});
     TDlgSideView* view = openView(f);
