@@ -57,6 +57,8 @@ class GridTableModel : public QAbstractTableModel {
   bool canDeleteRows() const;
   bool isModal() const { return modal_; }
   bool attached() const { return table_ != nullptr; }
+  // The table shown, for the window variants of its kind; nullptr once detached.
+  keldor::gui::TGridTable* table() const { return table_; }
 
   // Row commands by row group; each marks the table changed. Return the
   // first row of the group concerned, or an error text for a row outside the table.

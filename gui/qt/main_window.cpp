@@ -22,10 +22,11 @@
 #include "plot_form.h"
 #include "toolkit/prompt.h"
 #include "staged_options_dialog.h"
+#include "side_view_window.h"
 #include "svg_picture.h"
 #include "surcharge_dialog.h"
 #include "switch_dialog.h"
-#include "table_form.h"
+#include "table_chart_form.h"
 #include "text_viewer.h"
 #include "title_dialog.h"
 #include "wall_configuration_dialog.h"
@@ -39,10 +40,6 @@ constexpr int kMostWindowItems = 50;
 constexpr const char* kStageItems[5] = {"Stage1", "Stage2", "Stage3", "Stage4", "Stage5"};
 constexpr const char* kStageButtons[5] = {"SpeedButton14", "SpeedButton15", "SpeedButton16", "SpeedButton17",
                                           "SpeedButton18"};
-// Items and buttons whose commands arrive with the run, the plots, the
-// profile view and the staging dialog; they stay in place, disabled.
-constexpr const char* kPendingCommands[] = {"CompLayers", "SpeedButton6"};
-
 // The Graphics items and toolbar buttons and the rule of the Graphics menu
 // that enables each.
 struct GraphCommand {
@@ -91,7 +88,6 @@ TMainForm::TMainForm(keldor::gui::TPrompt& prompt, keldor::gui::TSettingsStore& 
   status_ = new QLabel(this);
   status_->setObjectName("StatusText");
   statusBar()->addWidget(status_, 1);
-  for (const char* name : kPendingCommands) command(name)->setEnabled(false);
 
   binding_->setTablePicture("DistLoad", ":/pictures/earth_pressure_diagram.svg");
   binding_->setTablePicture("LongDist", ":/pictures/earth_pressure_diagram.svg");
@@ -260,7 +256,7 @@ void TMainForm::buildComputationMenu() {
   addItem(computation, "CompKernel", "Edit &Processor-Run Notes", [this] { binding_->editRunNotes(); });
   addItem(computation, "CompOutput", "Edit &Output Text", [this] { binding_->editOutputText(); });
   computation->addSeparator();
-  addItem(computation, "CompLayers", "&View Wall Geometry", [] {});
+  addItem(computation, "CompLayers", "&View Wall Geometry", [this] { showSideView(); });
 }
 
 void TMainForm::buildGraphicsMenu() {
@@ -322,7 +318,7 @@ void TMainForm::buildToolBar() {
     // The file may have gone since the toolbar was refreshed.
     if (binding_->computationMenu().output_text_enabled) binding_->editOutputText();
   });
-  addToolButton("SpeedButton6", "soil_profile", "View Soil Profile", [] {});
+  addToolButton("SpeedButton6", "soil_profile", "View Soil Profile", [this] { showSideView(); });
   tool_bar_->addSeparator();
   addToolButton("SpeedButton13", "plot_py", "View p-y Curves", graphOpener(&Graphs::pltPY));
   addToolButton("SpeedButton8", "plot_deflection", "Deflection Diagram", graphOpener(&Graphs::pltDef));
@@ -588,17 +584,33 @@ QWidget* TMainForm::showDialog(DataDialogKind kind) {
 
 void TMainForm::openTableWindow(std::unique_ptr<GridTableModel> model) {
   if (model->isModal()) {
-    ModalTableWindow window(std::move(model), inform_, this);
+    ModalTableWindow window(std::move(model), inform_, tableFileServices(), this);
     window.exec();
     return;
   }
-  auto* form = new TTableForm(std::move(model), inform_);
+  TTableForm* form = CreateTableForm(std::move(model), inform_, tableFileServices());
   QMdiSubWindow* window = addChild(form);
   connect(form, &TTableForm::raiseRequested, this, [this, window] { mdi_->setActiveSubWindow(window); });
   connect(form, &TTableForm::closeRequested, window, &QWidget::close);
   window->show();
   window->adjustSize();
   form->snapHostToCells(*window);
+}
+
+void TMainForm::showSideView() {
+  if (side_view_) {
+    mdi_->setActiveSubWindow(side_view_);
+    return;
+  }
+  auto* view = new TDlgSideView(binding_->coreModel().Problem());
+  side_view_ = addChild(view);
+  side_view_->resize(logicalDpiX() * 7, logicalDpiY() * 5);
+  side_view_->show();
+}
+
+TableFileServices TMainForm::tableFileServices() {
+  return {[this](const QString& proposed) { return binding_->chooseValuesFile(proposed); },
+          [this](const QString& file_name) { binding_->editFile(file_name); }};
 }
 
 void TMainForm::closeAllChildren() {

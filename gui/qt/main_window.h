@@ -14,6 +14,7 @@
 
 #include "inform.h"
 #include "main_window_binding.h"
+#include "table_chart_form.h"
 
 class QActionGroup;
 class QDialog;
@@ -111,6 +112,10 @@ class TMainForm : public QMainWindow {
   void reloadDialogs();
 
   void openTableWindow(std::unique_ptr<GridTableModel> model);
+  // Computation, View Wall Geometry and the View Soil Profile button.
+  void showSideView();
+  // Browse and View/Edit File of the chart table windows.
+  TableFileServices tableFileServices();
   void closeAllChildren();
   void subWindowActivated(QMdiSubWindow* window);
   static MdiChild* mdiChild(QMdiSubWindow* window);
@@ -137,6 +142,7 @@ class TMainForm : public QMainWindow {
   std::map<const keldor::gui::TGraphPlot*, QPointer<QMdiSubWindow>> graph_windows_;
   QPointer<QMdiSubWindow> active_;
   QPointer<QMdiSubWindow> help_;
+  QPointer<QMdiSubWindow> side_view_;
   QPointer<QDialog> staged_options_;
   bool reactivating_ = false;
 };

@@ -188,6 +188,16 @@ QString MainWindowBinding::chooseProgram(const QString& proposed) {
   return chosen ? QString::fromStdString(chosen->file_name) : QString();
 }
 
+QString MainWindowBinding::chooseValuesFile(const QString& proposed) {
+  TFileDialogRequest request;
+  request.proposed_name = proposed.toStdString();
+  request.filters = {{"Text Files (*.txt)", "*.txt"}, {"Data Files (*.dat)", "*.dat"}, {"All Files (*.*)", "*.*"}};
+  const auto chosen = prompt_.ChooseFileToOpen(request);
+  return chosen ? QString::fromStdString(chosen->file_name) : QString();
+}
+
+void MainWindowBinding::editFile(const QString& file_name) { model_.EditFile(file_name.toStdString()); }
+
 void MainWindowBinding::showTable(const char* name) { model_.Tables().Table(name).Show(); }
 bool MainWindowBinding::tableWindowOpen(const char* name) const {
   return model_.Tables().Table(name).Window() != nullptr;

@@ -107,6 +107,10 @@ class MainWindowBinding {
 
   // The file dialog of the text editor setting; empty when cancelled.
   QString chooseProgram(const QString& proposed);
+  // The open dialog of a table's values file; empty when cancelled.
+  QString chooseValuesFile(const QString& proposed);
+  // A file opened as the editor commands open theirs.
+  void editFile(const QString& file_name);
   void showTable(const char* name);
   // The tables' window models, for tests: the table's open window, if any.
   bool tableWindowOpen(const char* name) const;

@@ -8,8 +8,9 @@
 
 namespace keldor::qt {
 
-ModalTableWindow::ModalTableWindow(std::unique_ptr<GridTableModel> model, Inform inform, QWidget* parent)
-    : QDialog(parent), form_(new TTableForm(std::move(model), std::move(inform), this)) {
+ModalTableWindow::ModalTableWindow(std::unique_ptr<GridTableModel> model, Inform inform,
+                                   const TableFileServices& files, QWidget* parent)
+    : QDialog(parent), form_(CreateTableForm(std::move(model), std::move(inform), files, this)) {
   setWindowTitle(form_->windowTitle());
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

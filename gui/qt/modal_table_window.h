@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "inform.h"
+#include "table_chart_form.h"
 
 namespace keldor::qt {
 
@@ -17,7 +18,8 @@ class ModalTableWindow : public QDialog {
   Q_OBJECT
 
  public:
-  ModalTableWindow(std::unique_ptr<GridTableModel> model, Inform inform, QWidget* parent = nullptr);
+  ModalTableWindow(std::unique_ptr<GridTableModel> model, Inform inform, const TableFileServices& files = {},
+                   QWidget* parent = nullptr);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -16,16 +16,12 @@
 
 namespace keldor::qt {
 
-namespace {
-constexpr int kMostRowsShown = 10;
-}
-
-TTableForm::TTableForm(std::unique_ptr<GridTableModel> model, Inform inform, QWidget* parent)
-    : QWidget(parent), model_(std::move(model)), inform_(std::move(inform)) {
+TTableForm::TTableForm(std::unique_ptr<GridTableModel> model, Inform inform, QWidget* parent, int most_rows_shown)
+    : QWidget(parent), model_(std::move(model)), inform_(std::move(inform)), most_rows_shown_(most_rows_shown) {
   setObjectName("tableForm");
   const int margin = logicalDpiX() / 20;
   grid_ = new GridView(*model_, inform_, this);
-  grid_->setRowsToShow(std::min(model_->rowCount(), kMostRowsShown));
+  grid_->setRowsToShow(std::min(model_->rowCount(), most_rows_shown_));
   add_ = new QPushButton(tr("&Add Row"), this);
   insert_ = new QPushButton(tr("&Insert Row"), this);
   delete_ = new QPushButton(tr("&Delete Row"), this);
@@ -99,7 +95,7 @@ void TTableForm::closeEvent(QCloseEvent* event) {
 
 void TTableForm::growRowsToShow() {
   if (grid_->rowsToShow() >= model_->rowCount()) {
-    grid_->setRowsToShow(std::min(grid_->rowsToShow() + model_->rowGroup(), kMostRowsShown));
+    grid_->setRowsToShow(std::min(grid_->rowsToShow() + model_->rowGroup(), most_rows_shown_));
     emit layoutChanged();
   }
 }

@@ -24,7 +24,9 @@ class TTableForm : public QWidget, public MdiChild {
   Q_OBJECT
 
  public:
-  TTableForm(std::unique_ptr<GridTableModel> model, Inform inform, QWidget* parent = nullptr);
+  // Shows at most `most_rows_shown` rows without scrolling when opened and as rows are added.
+  TTableForm(std::unique_ptr<GridTableModel> model, Inform inform, QWidget* parent = nullptr,
+             int most_rows_shown = 10);
   ~TTableForm() override;
 
   GridTableModel& model() const { return *model_; }
@@ -68,6 +70,7 @@ class TTableForm : public QWidget, public MdiChild {
   QPushButton* delete_;
   QLabel* comments_;
   QLabel* picture_;
+  int most_rows_shown_;
   QWidget* host_ = nullptr;
   QRect host_geometry_;  // before the drag step being snapped
   bool snapping_ = false;

@@ -16,15 +16,16 @@ TCommandLine TMainFormModel::EditorCommand(const char* extension) const {
   return TCommandLine{WordProcessor.empty() ? kDefaultWordProcessor : WordProcessor, {file.string()}};
 }
 
-void TMainFormModel::OpenInEditor(const char* extension) {
+void TMainFormModel::EditFile(const std::string& file_name) {
   if (BuiltInViewer && OnViewText) {
-    OnViewText(EditorCommand(extension).arguments.front());
+    OnViewText(file_name);
     return;
   }
-  if (!process_launcher_->StartDetached(EditorCommand(extension))) {
-    prompt_.Information("An error occurred in running the Word Processor");
-  }
+  const TCommandLine command{WordProcessor.empty() ? kDefaultWordProcessor : WordProcessor, {file_name}};
+  if (!process_launcher_->StartDetached(command)) prompt_.Information("An error occurred in running the Word Processor");
 }
+
+void TMainFormModel::OpenInEditor(const char* extension) { EditFile(EditorCommand(extension).arguments.front()); }
 
 void TMainFormModel::CompInputClick() { OpenInEditor(nullptr); }
 void TMainFormModel::CompKernelClick() { OpenInEditor(".kd4r"); }

@@ -107,6 +107,8 @@ class TMainFormModel {
   void CompOutputClick();
   // The command line an editor command starts (extension nullptr: the data file).
   TCommandLine EditorCommand(const char* extension) const;
+  // Opens any file as the editor commands open theirs (a table's values file).
+  void EditFile(const std::string& file_name);
   // Where Run Analysis looks for the engine library, in order.
   TLibraryFolders LibraryFolders = DefaultLibraryFolders();
   // The operating system's services; tests put in fakes.

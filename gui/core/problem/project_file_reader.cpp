@@ -126,6 +126,9 @@ class TBlockReader {
     koutpt_ = reader_.ReadInteger();
     if (kind_ != TBlockKind::LongTerm) data_.EarthPressureOption = koutpt_;
     kpyop_ = reader_.ReadInteger();
+    // The problem keeps the codes as read, until the next write derives them.
+    data_.KOUTPT = koutpt_;
+    data_.KPYOP = kpyop_;
     Switches();
     const int curve_sets = Count(data_file::kCurveSets.MinimumWords());
     Table(data_file::kCurveSets).SetRowCount(curve_sets);

@@ -69,6 +69,15 @@ class TGraphPlot {
   std::vector<std::string> PresetCaptions;
   bool LimitActiveCurves = false;
 
+  // A table's chart: axes that run from high to low, tick-label number
+  // formats (empty: general format), and for curve i of panel 1 its colour
+  // ordinal and marker shape (empty or short: by position).
+  bool InvertX = false;
+  bool InvertY = false;
+  std::string XLabelFormat, YLabelFormat;
+  std::vector<int> CurveColours;
+  std::vector<int> CurveMarkers;
+
  private:
   std::vector<TLine> lists_[4];
   int units_ = 1;

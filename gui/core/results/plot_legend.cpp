@@ -97,4 +97,18 @@ std::vector<TFloatPoint> MarkerVertices(int curve, double radius) {
   return vertices;
 }
 
+namespace {
+
+int ChosenOr(const std::vector<int>& chosen, int curve, int otherwise) {
+  return curve >= 0 && curve < static_cast<int>(chosen.size()) ? chosen[static_cast<std::size_t>(curve)] : otherwise;
+}
+
+}  // namespace
+
+int CurveColourOrdinal(const TGraphPlot& plot, int curve, int ordinal) {
+  return ChosenOr(plot.CurveColours, curve, ordinal);
+}
+
+int CurveMarkerShape(const TGraphPlot& plot, int curve) { return ChosenOr(plot.CurveMarkers, curve, curve); }
+
 }  // namespace keldor::gui

@@ -46,4 +46,10 @@ TFloatPoint ChooseLegendCorner(const TPixelRect& panel, int width, int height,
 // diagonals, curve i >= 2 a regular polygon of i + 1 vertices, one straight up.
 std::vector<TFloatPoint> MarkerVertices(int curve, double radius);
 
+// The colour ordinal and the marker shape (the `curve` of MarkerVertices)
+// of curve `curve` of panel 1 that is the `ordinal`-th active one: the
+// graph's own choice where it makes one, else by position.
+int CurveColourOrdinal(const TGraphPlot& plot, int curve, int ordinal);
+int CurveMarkerShape(const TGraphPlot& plot, int curve);
+
 }  // namespace keldor::gui

@@ -6,20 +6,22 @@
 namespace keldor::gui {
 
 double TAxisMapping::ScreenX(double x) const {
-  return std::round((x - r_.x.min) / (r_.x.max - r_.x.min) * p_.Width()) + p_.left;
+  const double offset = std::round((x - r_.x.min) / (r_.x.max - r_.x.min) * p_.Width());
+  return invert_x_ ? p_.right - offset : p_.left + offset;
 }
 
 double TAxisMapping::ScreenY(double y) const {
   const double offset = std::round((y - r_.y.min) / (r_.y.max - r_.y.min) * p_.Height());
-  return x_on_top_ ? p_.top + offset : p_.bottom - offset;
+  return y_down_ ? p_.top + offset : p_.bottom - offset;
 }
 
 double TAxisMapping::DataX(double sx) const {
-  return r_.x.min + (sx - p_.left) / p_.Width() * (r_.x.max - r_.x.min);
+  const double offset = invert_x_ ? p_.right - sx : sx - p_.left;
+  return r_.x.min + offset / p_.Width() * (r_.x.max - r_.x.min);
 }
 
 double TAxisMapping::DataY(double sy) const {
-  const double offset = x_on_top_ ? sy - p_.top : p_.bottom - sy;
+  const double offset = y_down_ ? sy - p_.top : p_.bottom - sy;
   return r_.y.min + offset / p_.Height() * (r_.y.max - r_.y.min);
 }
 

@@ -28,11 +28,13 @@ struct TPanelRanges {
 };
 
 // Data to pixels and back within one panel. With XOnTop the Y values grow
-// downwards (depth plots), otherwise upwards.
+// downwards (depth plots), otherwise upwards; an inverted axis runs the
+// other way.
 class TAxisMapping {
  public:
-  TAxisMapping(const TPanelRanges& ranges, const TPixelRect& panel, bool x_on_top)
-      : r_(ranges), p_(panel), x_on_top_(x_on_top) {}
+  TAxisMapping(const TPanelRanges& ranges, const TPixelRect& panel, bool x_on_top, bool invert_x = false,
+               bool invert_y = false)
+      : r_(ranges), p_(panel), invert_x_(invert_x), y_down_(x_on_top != invert_y) {}
   double ScreenX(double x) const;
   double ScreenY(double y) const;
   double DataX(double sx) const;
@@ -41,7 +43,8 @@ class TAxisMapping {
  private:
   TPanelRanges r_;
   TPixelRect p_;
-  bool x_on_top_;
+  bool invert_x_;
+  bool y_down_;
 };
 
 // The panels of a graph: 1, or 3 with ShowThree; panel i draws Lines(PanelList(i)).

@@ -40,6 +40,11 @@ void TGridTableChart::WriteCol(TValueWriter& writer) const {
 std::unique_ptr<TGridTable> TGridTableChart::CreateSubTable(TGridTable& parent, int row) const {
   auto table = std::unique_ptr<TGridTableChart>(new TGridTableChart(Family(), &parent));
   table->graphic_ = graphic_;
+  // A row's table is edited like its template: the same file row, buttons and axes.
+  table->get_data_from_file_ = get_data_from_file_;
+  table->ok_cancel_buttons_ = ok_cancel_buttons_;
+  table->inverted_x_axis_ = inverted_x_axis_;
+  table->inverted_y_axis_ = inverted_y_axis_;
   table->CopyDefinitionFrom(*this, row);
   return table;
 }

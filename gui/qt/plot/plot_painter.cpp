@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "results/chart_axis_label.h"
 #include "results/plot_layout.h"
 #include "results/plot_legend.h"
 #include "soil_patterns.h"
@@ -33,6 +34,10 @@ QColor PlotColour(int ordinal) {
 namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QString TickLabel(double value, const std::string& format) {
+  return Text(format.empty() ? FormatGeneral(value, 4) : FormatAxisLabel(value, format));
+}
 
 // Draws everything of one graph with the painter's state set up once.
 class TPlotDrawing {
@@ -63,7 +68,9 @@ class TPlotDrawing {
  private:
   const TPanelRanges& Ranges(int panel) const { return view_.shown[static_cast<std::size_t>(panel)]; }
   const TPixelRect& Panel(int panel) const { return layout_.panels[static_cast<std::size_t>(panel)]; }
-  TAxisMapping Mapping(int panel) const { return TAxisMapping(Ranges(panel), Panel(panel), plot_.XOnTop); }
+  TAxisMapping Mapping(int panel) const {
+    return TAxisMapping(Ranges(panel), Panel(panel), plot_.XOnTop, plot_.InvertX, plot_.InvertY);
+  }
   bool Three() const { return layout_.panels.size() == 3; }
   bool TitleAt(bool top) const { return !plot_.GraphTitle.empty() && plot_.TitleAtTop == top; }
 
@@ -141,7 +148,7 @@ class TPlotDrawing {
         p_.drawLine(QPointF(x, r.top), QPointF(x, r.bottom));
         p_.setPen(Qt::black);
         const double top = plot_.XOnTop ? r.top - o_.ppi / 32.0 - h_ : r.bottom + o_.ppi / 16.0;
-        CentredText(Text(FormatGeneral(tick.value, 4)), x, top);
+        CentredText(TickLabel(tick.value, plot_.XLabelFormat), x, top);
       }
       p_.setPen(tick_pen);
       p_.drawLine(QPointF(x, edge), QPointF(x, edge + inward));
@@ -152,7 +159,7 @@ class TPlotDrawing {
         p_.setPen(grid_pen);
         p_.drawLine(QPointF(r.left, y), QPointF(r.right, y));
         p_.setPen(Qt::black);
-        RotatedText(Text(FormatGeneral(tick.value, 4)), r.left - o_.ppi / 32.0 - h_, y);
+        RotatedText(TickLabel(tick.value, plot_.YLabelFormat), r.left - o_.ppi / 32.0 - h_, y);
       }
       p_.setPen(tick_pen);
       p_.drawLine(QPointF(r.left, y), QPointF(r.left + mark, y));
@@ -162,7 +169,7 @@ class TPlotDrawing {
   // The outline of curve's marker at each point, as line segments drawn
   // in one call (a call per marker is slow with hundreds of points).
   void Markers(int curve, const QPolygonF& at) {
-    const std::vector<TFloatPoint> vertices = MarkerVertices(curve, o_.ppi / 32.0);
+    const std::vector<TFloatPoint> vertices = MarkerVertices(CurveMarkerShape(plot_, curve), o_.ppi / 32.0);
     std::vector<QLineF> outline;
     outline.reserve(static_cast<std::size_t>(at.size()) * vertices.size());
     for (const QPointF& centre : at) {
@@ -196,7 +203,7 @@ class TPlotDrawing {
       if (!owner.Active) continue;
       const int k = ordinal++;
       if (!owner.Shown) continue;
-      p_.setPen(Pen(PlotColour(k), pen_width_));
+      p_.setPen(Pen(PlotColour(CurveColourOrdinal(plot_, static_cast<int>(i), k)), pen_width_));
       std::size_t count = lines[i].Points.size();
       if (Three() && lines.size() > 1 && count > 1) --count;
       QPolygonF run;
@@ -249,7 +256,7 @@ class TPlotDrawing {
     for (std::size_t n = 0; n < rows.size(); ++n) {
       const int column = static_cast<int>(n) / per_column;
       const int row = static_cast<int>(n) % per_column;
-      const QColor colour = PlotColour(rows[n].ordinal);
+      const QColor colour = PlotColour(CurveColourOrdinal(plot_, rows[n].curve, rows[n].ordinal));
       const int left = box.left() + column * column_width;
       const int top = box.top() + 1 + row * row_height;
       p_.setPen(Pen(colour, pen_width_));

@@ -45,12 +45,59 @@ TEST_F(ChartTables, PastedLinesFillRowsWithOrWithoutFinalBreak) {
   EXPECT_EQ(rows2.RowCount(), 3);  // nothing used: the table stays as it was
 }
 
-TEST_F(ChartTables, ImportStopsAtMaxRows) {
+// Rows2 takes at most 100 rows: 120 lines of numbers are refused as a
+// whole, naming line 101, and the table keeps what it held.
+TEST_F(ChartTables, ImportBeyondMaxRowsIsRefusedWhole) {
+  rows2.SetRowCount(1);
+  rows2.Cell(0, 0).SetFloat(42);
   std::string text;
   for (int i = 0; i < 120; ++i) text += std::to_string(i) + " 1\n";
+  EXPECT_THROW(
+      try { PasteValuesFromText(rows2, text); } catch (const EInOutError& e) {
+        EXPECT_STREQ(e.what(), "Line 101: the table takes at most 100 rows.");
+        throw;
+      },
+      EInOutError);
+  EXPECT_EQ(rows2.RowCount(), 1);
+  EXPECT_EQ(rows2.Cell(0, 0).AsFloat(), 42);
+  text.resize(text.find("100 1\n"));
   EXPECT_EQ(PasteValuesFromText(rows2, text), 100);
-  EXPECT_EQ(rows2.RowCount(), 100);
-  EXPECT_EQ(rows2.Cell(0, 99).AsFloat(), 99);
+}
+
+// A line of numbers that goes wrong is named with its item; the lines
+// before it are not half-imported.
+TEST_F(ChartTables, FaultyLinesAreReportedAndNothingIsImported) {
+  rows2.SetRowCount(2);
+  rows2.Cell(0, 1).SetFloat(7);
+  const std::string file = KELDOR_GUI_CORE_FIXTURES_DIR "/bad_values.txt";
+  struct Case {
+    std::string text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"1 2\n3,,4", "Line 2, item 2: \"\" is not a number."},
+      {"1 2\n3 4 5", "Line 2: more than 2 numbers where the table has 2 columns."},
+      {"1 2\n\n  3", "Line 3: 1 number where the table has 2 columns."},
+      {"1e999 2", "Line 1, item 1: \"1e999\" is not a number."},
+  };
+  for (const Case& c : cases) {
+    try {
+      PasteValuesFromText(rows2, c.text);
+      ADD_FAILURE() << c.text;
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(e.what(), c.message);
+    }
+  }
+  try {
+    ReadValuesFromFile(rows2, file);
+    ADD_FAILURE();
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.what(), "File \"" + file + "\", line 3, item 2: \"2.4E9x\" is not a number.");
+  }
+  EXPECT_EQ(rows2.RowCount(), 2);
+  EXPECT_EQ(rows2.Cell(0, 1).AsFloat(), 7);
+  // Text after the numbers of a line is a note and is allowed.
+  EXPECT_EQ(PasteValuesFromText(rows2, "1 2 kN\n3 4"), 2);
 }
 
 TEST(ChartValues, NumbersOfLine) {
@@ -77,6 +124,7 @@ TEST_F(ChartTables, SubTablesCopyGraphicParameters) {
   EXPECT_TRUE(curve.GraphicParameters().ShowChart);
   EXPECT_EQ(curve.GraphicParameters().YColumn, 1);
   EXPECT_EQ(curve.WindowCaption(), "External p-y Curve  2");
+  EXPECT_TRUE(curve.GetDataFromFile());  // the row's window offers the values file as the template's would
 }
 
 TEST(ChartTable, RecreatedRowTableKeepsRowsAndSharedRealValues) {

@@ -67,6 +67,14 @@ TEST(AxisMapping, DepthPlotsGrowDownwards) {
   EXPECT_DOUBLE_EQ(depth.DataY(100), 5);
   EXPECT_DOUBLE_EQ(upward.DataY(200), 5);
   EXPECT_DOUBLE_EQ(upward.DataX(300), 10);
+  // Inverted axes: x = 2 lies 2/10 of 200 px in from the right (300 - 40);
+  // an inverted upward Y grows downwards, a depth Y upwards.
+  const TAxisMapping inverted(ranges, panel, false, true, true);
+  EXPECT_EQ(inverted.ScreenX(2), 260);
+  EXPECT_EQ(inverted.ScreenY(20), 250);  // the largest Y at the bottom
+  EXPECT_DOUBLE_EQ(inverted.DataX(260), 2);
+  EXPECT_DOUBLE_EQ(inverted.DataY(100), 5);
+  EXPECT_EQ(TAxisMapping(ranges, panel, true, false, true).ScreenY(20), 50);
 }
 
 // Curve 2 (inactive) reaches x = 50: the window's ranges take it in, a
