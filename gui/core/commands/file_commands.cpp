@@ -42,6 +42,7 @@ void TMainFormModel::FileNewClick() {
   if (!ConfirmSave()) return;
   problem_.Free();  // the old problem goes before the new one resets the tables
   problem_.Replace(std::make_unique<TProgramData>(context_));
+  ClearResults();  // the old problem's results are no results of the new one
   RefreshCaption();
   ShowStageStatus();
 }
@@ -75,8 +76,7 @@ void TMainFormModel::ReadProblem(const std::string& file_name, TFileLayout layou
   problem_.Free();
   problem_.Replace(TProgramData::CreateFromFile(context_, file_name, layout));
   RefreshCaption();
-  const std::string plot_file = DerivedFileName(file_name, ".kd4p");
-  if (FileExists(plot_file)) LoadPlotFile(plot_file);
+  LoadResultsOf(file_name);
   ShowStageStatus();
 }
 

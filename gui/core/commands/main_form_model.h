@@ -80,6 +80,10 @@ class TMainFormModel {
   void FileSaveClick();
   void FileSaveAsClick();
   bool LoadPlotFile(const std::string& file_name);
+  // Forgets the loaded results: no graphs, the Graphics commands off.
+  void ClearResults();
+  // The results of a data file from its plot-data file; none without one.
+  void LoadResultsOf(const std::string& data_file);
   // The file named on the command line (main_form_startup.cpp).
   void OpenAtStartup(const std::string& argument);
 

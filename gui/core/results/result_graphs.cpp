@@ -45,6 +45,14 @@ std::vector<TGraphPlot*> TResultGraphs::All() {
           &pltDMS, &pltInter, &pltMomEi, &pltMomCurv, &pltLM};
 }
 
+void TResultGraphs::ClearLines() {
+  for (TGraphPlot* plot : All()) {
+    for (TLineList list : {TLineList::Curves, TLineList::LayerLines, TLineList::Curves2, TLineList::Curves3}) {
+      plot->SetCurveCount(list, 0);
+    }
+  }
+}
+
 namespace {
 
 constexpr TLineList kPanels[] = {TLineList::Curves, TLineList::Curves2, TLineList::Curves3};

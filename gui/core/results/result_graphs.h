@@ -24,6 +24,8 @@ struct TResultGraphs {
   TGraphPlot pltInter, pltMomEi, pltMomCurv, pltLM;
 
   std::vector<TGraphPlot*> All();
+  // Drops every line of every graph; captions and display options stay.
+  void ClearLines();
 };
 
 // What the loader takes from the problem.
