@@ -6,6 +6,7 @@
 #include "toolkit/prompt.h"
 #include "problem/older_file_conversion.h"
 #include "problem/staged_files.h"
+#include "text/word_reader.h"
 
 namespace keldor::gui {
 
@@ -61,20 +62,27 @@ void TMainFormModel::OpenFileName(const std::string& file_name, bool from_dialog
   const TFileLayout layout = from_dialog              ? LayoutFromIndex(filter_index)
                              : HasOlderExtension(file_name) ? TFileLayout::V30
                                                             : TFileLayout::Current;
-  // A file that does not read leaves the problem on screen as it was.
-  if (const auto error = DataFileReadError(file_name, layout)) {
-    prompt_.Information(*error);
-    return;
-  }
-  ReadProblem(file_name, layout);
+  const auto text = ReadableDataText(file_name, layout);
+  if (!text) return;  // the problem on screen stays as it was
+  ReadProblem(file_name, *text, layout);
   UpdatePrevFile(Current().FileName);
   prompt_.Information("Data file: " + DisplayName(Current().FileName) + ", has been read by KELDOR 2013");
   if (SplitStages() && Current().StageCount > 1 && HasOlderExtension(file_name)) ConvertOlderStages();
 }
 
-void TMainFormModel::ReadProblem(const std::string& file_name, TFileLayout layout) {
+std::optional<std::string> TMainFormModel::ReadableDataText(const std::string& file_name, TFileLayout layout) {
+  std::string text;
+  if (!Reported([&] { text = TWordReader::FileText(file_name); })) return std::nullopt;
+  if (const auto error = DataTextReadError(file_name, text, layout)) {
+    prompt_.Information(*error);
+    return std::nullopt;
+  }
+  return text;
+}
+
+void TMainFormModel::ReadProblem(const std::string& file_name, const std::string& text, TFileLayout layout) {
   problem_.Free();
-  problem_.Replace(TProgramData::CreateFromFile(context_, file_name, layout));
+  problem_.Replace(TProgramData::CreateFromText(context_, file_name, text, layout));
   RefreshCaption();
   LoadResultsOf(file_name);
   ShowStageStatus();

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "commands/current_problem.h"
@@ -90,7 +91,9 @@ class TMainFormModel {
   // Stage commands.
   void SelectStage(int stage);
   void StoreCurrentStage();
-  void LoadCurrentStage();
+  // False when the stage file does not read: the error is shown and the
+  // tables keep what they held.
+  bool LoadCurrentStage();
   void CopyPreviousStageClick();
   // OK of the Staged Construction Options dialog with the count entered.
   void ApplyStageCount(int new_count);
@@ -134,7 +137,10 @@ class TMainFormModel {
   bool SaveAs();
   // Replaces the problem by the one in the file, with its results when
   // their plot-data file is there.
-  void ReadProblem(const std::string& file_name, TFileLayout layout);
+  void ReadProblem(const std::string& file_name, const std::string& text, TFileLayout layout);
+  // The text of a data file that reads as a whole in `layout`; nothing
+  // after an error, which was shown. Only such a text replaces the problem.
+  std::optional<std::string> ReadableDataText(const std::string& file_name, TFileLayout layout);
   // A staged problem's stage files from its data file; false after an error, which was shown.
   bool SplitStages();
   // Runs a file operation; a read or write error is shown and gives false.

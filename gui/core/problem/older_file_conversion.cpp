@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "problem/data_file_schema.h"
 #include "text/in_out_error.h"
 #include "tables/main_window_tables.h"
 #include "problem/modified_state.h"
@@ -43,9 +44,21 @@ struct TScratchProblem {
 
 }  // namespace
 
-std::optional<std::string> DataFileReadError(const std::string& file_name, TFileLayout layout) {
+std::optional<std::string> DataTextReadError(const std::string& file_name, const std::string& text,
+                                             TFileLayout layout) {
   TScratchProblem scratch;
-  if (scratch.data.ReadDataFile(file_name, layout)) return std::nullopt;
+  if (scratch.data.ReadDataText(file_name, text, layout)) return std::nullopt;
+  return file_name + ": " + ReaderMessage(scratch.prompt.first);
+}
+
+std::optional<std::string> StageTextReadError(const std::string& file_name, const std::string& text,
+                                              const TProgramData& current) {
+  TScratchProblem scratch;
+  scratch.data.CurrentLayout = current.CurrentLayout;
+  scratch.data.MomentEICurves = current.MomentEICurves;
+  const char* curves = data_file::kMomentEICurves.TableFor(TBlockKind::Stage);
+  scratch.data.Table(curves).SetRowCount(current.Table(curves).RowCount());
+  if (scratch.data.ReadStageText(text)) return std::nullopt;
   return file_name + ": " + ReaderMessage(scratch.prompt.first);
 }
 

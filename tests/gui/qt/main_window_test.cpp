@@ -58,6 +58,28 @@ std::string CopyExample(const MainWindowFixture& f, const char* example) {
   return copy;
 }
 
+// Drags the file over the window and drops it; whether the window took the drag.
+bool DropFile(MainWindowFixture& f, const std::string& file) {
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(file))});
+  QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(f.window.get(), &enter);
+  QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(f.window.get(), &drop);
+  return enter.isAccepted();
+}
+
+// What the window shows of the problem, in one line.
+QString Shown(MainWindowFixture& f) {
+  const keldor::gui::TProgramData& data = f.data();
+  return QStringList{f.window->windowTitle(), QString::fromStdString(data.Title), QString::number(data.Increments),
+                     QString::number(data.FreeHeight), QString::number(data.CurrentStage), f.window->statusText(),
+                     f.model().Modified().IsModified() ? "modified" : "not modified",
+                     QString::number(f.table("PileSect").Cell(3, 0).AsFloat()),
+                     QString::number(f.table("NewSoil").RowCount())}
+      .join(" | ");
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -245,17 +267,71 @@ class MainWindowTest : public QObject {
     MainWindowFixture f;
     const QString folder_before = QDir::currentPath();
     const std::string file = CopyExample(f, "anchored_wall_si.kd4d");
-    QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(file))});
-    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(f.window.get(), &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(f.window.get(), &drop);
+    QVERIFY(DropFile(f, file));
     QCOMPARE(f.window->windowTitle(), QString("KELDOR 2013.4.11 - Anchored_wall_si.kd4d"));
     QCOMPARE(QDir::currentPath().toStdString(), std::filesystem::path(file).parent_path().string());
     emit f.window->menu("FileMenu")->aboutToShow();
     QCOMPARE(f.window->command("RecentFile1")->text(), QString("1 anchored_wall_si.kd4d"));  // under the current folder
+    QDir::setCurrent(folder_before);
+  }
+
+  void fileThatStopsHalfWayLeavesTheProblemAsItWas_data() {
+    QTest::addColumn<QString>("path");
+    for (const char* path :
+         {"open dialog", "recent file", "dropped file", "command line", "stage switch", "copy previous stage"}) {
+      QTest::newRow(path) << QString(path);
+    }
+  }
+
+  // Every way a data or stage file comes into the program: a file that
+  // stops half-way is reported by its name, and the problem on screen, the
+  // caption and the modified state stay as they were.
+  void fileThatStopsHalfWayLeavesTheProblemAsItWas() {
+    QFETCH(QString, path);
+    const QString folder_before = QDir::currentPath();
+    MainWindowFixture fresh;
+    const std::string broken = fresh.folder.File("broken.kd4d");
+    std::filesystem::copy_file(KELDOR_QT_FIXTURES_DIR "/truncated_wall.kd4d", broken);
+    const bool at_start = path == "command line";
+    MainWindowFixture f(at_start ? QStringList{QString::fromStdString(broken)} : QStringList{});
+    std::string bad_file = broken;
+    if (!at_start) {
+      const std::string good = CopyExample(f, "cantilever_sand_si.kd4d");
+      f.prompt.files_to_open = {keldor::gui::TChosenFile{good, 1}};
+      f.window->command("FileOpen")->trigger();
+      if (path.contains("stage")) {
+        f.window->binding().applyStageCount(3);
+        bad_file = std::filesystem::path(good).replace_extension(".st2").string();
+        std::filesystem::copy_file(broken, bad_file, std::filesystem::copy_options::overwrite_existing);
+        if (path == "copy previous stage") f.window->command("SpeedButton16")->trigger();
+      }
+      f.edit({}, [](auto& data) { data.FreeHeight = 3.25; });
+      f.model().Modified().SetModified(true);
+      f.prompt.messages.clear();
+    }
+    const QString before = Shown(at_start ? fresh : f);
+
+    f.prompt.yes_no_cancel = {keldor::gui::TAnswer::No};  // do not save the changes
+    f.prompt.yes_no = {true};                             // do copy the previous stage
+    if (path == "open dialog") {
+      f.prompt.files_to_open = {keldor::gui::TChosenFile{broken, 1}};
+      f.window->command("FileOpen")->trigger();
+    } else if (path == "recent file") {
+      f.model().UpdatePrevFile(broken);
+      emit f.window->menu("FileMenu")->aboutToShow();
+      f.window->command("RecentFile1")->trigger();
+    } else if (path == "dropped file") {
+      DropFile(f, broken);
+    } else if (path == "stage switch") {
+      f.window->command("SpeedButton15")->trigger();
+    } else if (path == "copy previous stage") {
+      f.window->command("StageCopyPrevious")->trigger();
+    }
+
+    QCOMPARE(Shown(f), before);
+    QCOMPARE(f.prompt.messages.size(), std::size_t{1});
+    const std::string& message = f.prompt.messages.front();
+    QVERIFY2(message.find(bad_file + ": Error on Line 14 Item 1") == 0, message.c_str());
     QDir::setCurrent(folder_before);
   }
 
