@@ -30,6 +30,7 @@ using keldor::qt::DataDialog;
 using keldor::qt::DataDialogKind;
 using keldor::qt::testing::Grab;
 using keldor::qt::testing::MainWindowFixture;
+using keldor::qt::testing::TypeIntoField;
 
 namespace {
 
@@ -43,13 +44,6 @@ QStringList ItemTexts(QMenu* menu) {
     }
   }
   return texts;
-}
-
-void TypeIntoField(DataDialog* dialog, const char* name, const QString& text) {
-  keldor::qt::TDataEdit* field = dialog->field(name);
-  field->setFocus();
-  field->selectAll();
-  QTest::keyClicks(field, text);
 }
 
 std::string CopyExample(const MainWindowFixture& f, const char* example) {

@@ -4,6 +4,7 @@
 // and the file opened again from the recent list.
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -22,17 +23,11 @@
 using keldor::qt::DataDialog;
 using keldor::qt::testing::Grab;
 using keldor::qt::testing::MainWindowFixture;
+using keldor::qt::testing::TypeIntoField;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void TypeIntoField(DataDialog* dialog, const char* name, const QString& text) {
-  keldor::qt::TDataEdit* field = dialog->field(name);
-  field->setFocus();
-  field->selectAll();
-  QTest::keyClicks(field, text);
-}
 
 // Types into a cell of the active table window and commits with Enter.
 void TypeIntoCell(keldor::qt::GridView& grid, int row, int column, const QString& text) {
@@ -46,6 +41,17 @@ void PasteAt(keldor::qt::GridView& grid, int row, int column, const QString& row
   grid.setCurrentIndex(grid.model()->index(row, column));
   QApplication::clipboard()->setText(rows);
   QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Picks an item of a pick-list cell with the mouse and the keyboard.
+void PickItem(keldor::qt::GridView& grid, int row, int column, int item) {
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(row, column)).center());
+  auto* choices = grid.viewport()->findChild<QComboBox*>("cellChoices");
+  QVERIFY(choices);
+  QAbstractItemView* list = choices->view();
+  list->setCurrentIndex(list->model()->index(0, 0));
+  for (int i = 0; i < item; ++i) QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Return);
 }
 
 std::string ReadFile(const fs::path& file) {
@@ -164,6 +170,60 @@ class WalkThroughTest : public QObject {
     QCOMPARE(f.table("DistLoad").Cell(1, 1).AsFloat(), 10.0);
     QVERIFY(f.model().ResultsLoaded());
     QVERIFY(f.window->command("CompMom")->isEnabled());
+  }
+
+  // A sand layer entered in the soil table and its parameter window reaches
+  // the engine. Rankine's coefficients for a friction angle of 32 degrees:
+  //   Ka = tan^2(45 - 32/2) = tan^2(29) = 0.5543^2 = 0.3073
+  //   Kp = tan^2(45 + 32/2) = tan^2(61) = 1.8040^2 = 3.2546
+  void soilEnteredInItsTablesReachesTheReport() {
+    MainWindowFixture f;
+    f.window->command("OptionsSI")->trigger();
+    f.window->command("OptionsTriangular")->trigger();  // generated earth pressure
+    f.window->command("DataProp")->trigger();
+    auto* properties = f.activeWidget<DataDialog>();
+    TypeIntoField(properties, "deNI", "40");
+    TypeIntoField(properties, "deXGS", "0.25");
+    QTest::mouseClick(properties->findChild<QWidget*>("btnSect"), Qt::LeftButton);
+    auto* sections = f.activeWidget<keldor::qt::TTableForm>();
+    TypeIntoCell(sections->grid(), 0, 1, "40");
+    TypeIntoCell(sections->grid(), 0, 3, "100000");
+    f.window->command("DataCSD")->trigger();
+    auto* configuration = f.activeWidget<DataDialog>();
+    QVERIFY(configuration && configuration != properties);
+    TypeIntoField(configuration, "deHL", "4");
+    TypeIntoField(configuration, "deWidth", "1");
+    TypeIntoField(configuration, "dePYW", "1");
+    TypeIntoField(configuration, "deHW", "20");
+    TypeIntoField(configuration, "DeHW2", "20");
+
+    f.window->command("DataAxLoads")->trigger();
+    auto* layers = f.activeWidget<keldor::qt::TTableForm>();
+    QVERIFY(layers);
+    PickItem(layers->grid(), 0, 0, 3);  // "Sand"
+    TypeIntoCell(layers->grid(), 0, 1, "10");
+    QTest::mouseClick(layers->grid().viewport(), Qt::LeftButton, {},
+                      layers->grid().visualRect(layers->grid().model()->index(0, 2)).center());
+    auto* parameters = f.activeWidget<keldor::qt::TTableForm>();
+    QVERIFY(parameters && parameters != layers);
+    PasteAt(parameters->grid(), 0, 0, "18\t32\t20000\n18\t32\t20000\n");
+    keldor::gui::TGridTable* sand = f.table("NewSoil").Cell(2, 0).AsTable();
+    QVERIFY(sand);
+    QCOMPARE(sand->Cell(1, 1).AsFloat(), 32.0);
+    Grab(*f.window, "walk_through_sand");
+
+    const std::string file = f.folder.File("sand.kd4d");
+    f.prompt.files_to_save = {keldor::gui::TChosenFile{file, 1}};
+    f.window->command("CompRun")->trigger();  // a new problem asks for its name first
+    QCOMPARE(f.data().FileName, file);
+    const std::string report = ReadFile(fs::path(file).replace_extension(".kd4o"));
+    std::smatch coefficients;
+    QVERIFY2(std::regex_search(report, coefficients,
+                               std::regex(R"(COEFFICIENT\s*\n\s+1\s+(\S+)\s+(\S+))")),
+             report.substr(0, 3000).c_str());
+    QCOMPARE(std::stod(coefficients[1]), 0.307);
+    QCOMPARE(std::stod(coefficients[2]), 3.25);
+    QVERIFY(report.find("END OF ANALYSIS") != std::string::npos);
   }
 };
 
