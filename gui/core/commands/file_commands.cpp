@@ -126,7 +126,9 @@ bool TMainFormModel::SaveAs() {
   }
   const std::string proposed =
       HasOlderExtension(Current().FileName) ? DerivedFileName(Current().FileName, ".kd4d") : Current().FileName;
-  TFileDialogRequest request{"Save " + DisplayName(proposed) + " As", proposed, DataFileFilters(), ".kdd"};
+  // A name typed without extension gets ".kd4d", the extension of the file
+  // written below: the dialog's overwrite question is then about that file.
+  TFileDialogRequest request{"Save " + DisplayName(proposed) + " As", proposed, DataFileFilters(), ".kd4d"};
   const auto chosen = prompt_.ChooseFileToSave(request);
   if (!chosen) return false;
   // Whatever the filter, the file holds the current layout: an older

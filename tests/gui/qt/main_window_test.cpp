@@ -1,6 +1,8 @@
 // The main window: its menus, toolbar, status bar, child windows and files,
 // driven through menus, shortcuts and buttons.
 #include <QDialog>
+#include <QFileDialog>
+#include <QTimer>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
@@ -23,6 +25,7 @@
 #include "grid_view.h"
 #include "help_window.h"
 #include "numeric_field.h"
+#include "qt_prompt.h"
 #include "qt_test_support.h"
 #include "table_form.h"
 
@@ -327,6 +330,36 @@ class MainWindowTest : public QObject {
     const std::string& message = f.prompt.messages.front();
     QVERIFY2(message.find(bad_file + ": Error on Line 14 Item 1") == 0, message.c_str());
     QDir::setCurrent(folder_before);
+  }
+
+  // The program's own file dialog: its filters read as written, and a name
+  // typed without extension is the ".kd4d" file that Save As writes (so
+  // the dialog's overwrite question is about that file).
+  void saveDialogGivesATypedNameTheDataExtension() {
+    keldor::qt::QtPrompt prompt;
+    keldor::qt::testing::MapSettings settings;
+    keldor::qt::testing::ScratchFolder folder;
+    keldor::qt::TMainForm window(prompt, settings);
+    window.show();
+    QStringList filters;
+    QString suffix;  // what the dialog adds to a bare name before it asks about overwriting
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      filters = dialog->nameFilters();
+      suffix = dialog->defaultSuffix();
+      dialog->setDirectory(QString::fromStdString(folder.Path().string()));
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      name->clear();
+      QTest::keyClicks(name, "wall");
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    window.command("FileSaveAs")->trigger();
+    QCOMPARE(filters, (QStringList{"Keldor 2013 (*.kd4d)", "Keldor 3.0 (*.kdd)", "Keldor 2.0 (*.kdd)",
+                                   "All Files (*.*)"}));
+    QCOMPARE(suffix, QString("kd4d"));
+    QCOMPARE(window.binding().dataFileName().toStdString(), folder.File("wall.kd4d"));
+    QVERIFY(std::filesystem::exists(folder.File("wall.kd4d")));
   }
 
   void windowMenuListsChildrenWithTheActiveOneChecked() {
