@@ -16,8 +16,9 @@ namespace keldor::gui {
 std::string ConvertToCurrentLayout(const std::string& old_file, TFileLayout layout);
 
 // The first read error of a data file's text, as "file: Error on Line n
-// Item m: ..."; nothing when the whole text reads. Reading the same text
-// into the problem then succeeds as well.
+// Item m: ..." (", stage k" after the file's name for a stage block of a
+// staged file); nothing when the whole text, every stage included, reads.
+// Reading the same text into the problem then succeeds as well.
 std::optional<std::string> DataTextReadError(const std::string& file_name, const std::string& text,
                                              TFileLayout layout);
 

@@ -275,7 +275,8 @@ class MainWindowTest : public QObject {
   void fileThatStopsHalfWayLeavesTheProblemAsItWas_data() {
     QTest::addColumn<QString>("path");
     for (const char* path :
-         {"open dialog", "recent file", "dropped file", "command line", "stage switch", "copy previous stage"}) {
+         {"open dialog", "staged file", "recent file", "dropped file", "command line", "stage switch",
+          "copy previous stage"}) {
       QTest::newRow(path) << QString(path);
     }
   }
@@ -287,16 +288,19 @@ class MainWindowTest : public QObject {
     QFETCH(QString, path);
     const QString folder_before = QDir::currentPath();
     MainWindowFixture fresh;
+    // A wall that stops in its soil layers; as a staged file, in its third stage.
     const std::string broken = fresh.folder.File("broken.kd4d");
-    std::filesystem::copy_file(KELDOR_QT_FIXTURES_DIR "/truncated_wall.kd4d", broken);
+    std::filesystem::copy_file(path == "staged file" ? KELDOR_QT_FIXTURES_DIR "/staged_third_stage_stops.kd4d"
+                                                     : KELDOR_QT_FIXTURES_DIR "/truncated_wall.kd4d",
+                               broken);
     const bool at_start = path == "command line";
     MainWindowFixture f(at_start ? QStringList{QString::fromStdString(broken)} : QStringList{});
-    std::string bad_file = broken;
+    std::string bad_file = path == "staged file" ? broken + ", stage 3" : broken;
     if (!at_start) {
       const std::string good = CopyExample(f, "cantilever_sand_si.kd4d");
       f.prompt.files_to_open = {keldor::gui::TChosenFile{good, 1}};
       f.window->command("FileOpen")->trigger();
-      if (path.contains("stage")) {
+      if (path == "stage switch" || path == "copy previous stage") {
         f.window->binding().applyStageCount(3);
         bad_file = std::filesystem::path(good).replace_extension(".st2").string();
         std::filesystem::copy_file(broken, bad_file, std::filesystem::copy_options::overwrite_existing);
@@ -310,7 +314,7 @@ class MainWindowTest : public QObject {
 
     f.prompt.yes_no_cancel = {keldor::gui::TAnswer::No};  // do not save the changes
     f.prompt.yes_no = {true};                             // do copy the previous stage
-    if (path == "open dialog") {
+    if (path == "open dialog" || path == "staged file") {
       f.prompt.files_to_open = {keldor::gui::TChosenFile{broken, 1}};
       f.window->command("FileOpen")->trigger();
     } else if (path == "recent file") {
