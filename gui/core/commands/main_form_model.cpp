@@ -147,9 +147,9 @@ bool TMainFormModel::LoadPlotFile(const std::string& file_name) {
 
 void TMainFormModel::ClearResults() {
   TCurrentProblem::TBatch batch(problem_);
+  if (results_loaded_ || graphs_.HasPoints()) problem_.Raise(TProblemChange::Results);
   graphs_.ClearLines();
   results_loaded_ = false;
-  problem_.Raise(TProblemChange::Results);
 }
 
 void TMainFormModel::LoadResultsOf(const std::string& data_file) {

@@ -12,6 +12,8 @@ namespace keldor::gui {
 
 namespace {
 
+constexpr TLineList kAllLists[] = {TLineList::Curves, TLineList::LayerLines, TLineList::Curves2, TLineList::Curves3};
+
 void SetTitles(TGraphPlot& plot, const char* caption, const char* x, const char* x_units, const char* y,
                const char* y_units) {
   plot.Caption = caption;
@@ -47,10 +49,19 @@ std::vector<TGraphPlot*> TResultGraphs::All() {
 
 void TResultGraphs::ClearLines() {
   for (TGraphPlot* plot : All()) {
-    for (TLineList list : {TLineList::Curves, TLineList::LayerLines, TLineList::Curves2, TLineList::Curves3}) {
-      plot->SetCurveCount(list, 0);
+    for (TLineList list : kAllLists) plot->SetCurveCount(list, 0);
+  }
+}
+
+bool TResultGraphs::HasPoints() {
+  for (TGraphPlot* plot : All()) {
+    for (TLineList list : kAllLists) {
+      for (const TLine& line : plot->Lines(list)) {
+        if (!line.Points.empty()) return true;
+      }
     }
   }
+  return false;
 }
 
 namespace {

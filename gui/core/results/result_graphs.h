@@ -26,6 +26,8 @@ struct TResultGraphs {
   std::vector<TGraphPlot*> All();
   // Drops every line of every graph; captions and display options stay.
   void ClearLines();
+  // Whether any line of any graph holds a point.
+  bool HasPoints();
 };
 
 // What the loader takes from the problem.
