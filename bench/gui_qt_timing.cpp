@@ -3,13 +3,19 @@
 // 1. start-up: from main() to the first paint of the main window, with an
 //    example file opened as `keldor FILE` does;
 // 2. opening the editing window of a 400-row table until it has painted
-//    (median of repeated openings).
+//    (median of repeated openings);
+// 3. Run Analysis of the README example (a copy in a temporary folder), from
+//    the click on the toolbar button until its plots are loaded (median of
+//    repeated runs; the completion message is noted, not shown).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPaintEvent>
+#include <QAction>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <unistd.h>
 
@@ -60,6 +66,18 @@ void WaitForPaint(FirstPaint& watch) {
   while (!watch.painted) QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// The program's prompt, except that information boxes are counted, not shown.
+class QuietPrompt : public keldor::qt::QtPrompt {
+ public:
+  void Information(const std::string& /*text*/) override { ++messages; }
+  int messages = 0;
+};
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -68,7 +86,7 @@ int main(int argc, char* argv[]) {
   QStandardPaths::setTestModeEnabled(true);  // settings away from the user's own
   QApplication application(argc, argv);
   QApplication::setApplicationName("KELDOR 2013");
-  keldor::qt::QtPrompt prompt;
+  QuietPrompt prompt;
   keldor::qt::QtSettingsStore settings;
   keldor::qt::TMainForm window(prompt, settings);
   FirstPaint shown;
@@ -96,8 +114,30 @@ int main(int argc, char* argv[]) {
     child->close();
     QApplication::processEvents();
   }
-  std::sort(openings.begin(), openings.end());
   std::printf("opening a 400-row table window until painted: median %.1f ms, worst %.1f ms (%zu runs)\n",
-              openings[openings.size() / 2], openings.back(), openings.size());
+              Median(openings), *std::max_element(openings.begin(), openings.end()), openings.size());
+
+  QTemporaryDir folder;
+  const QString example = folder.filePath("cantilever_layered_sand_si.kd4d");
+  QFile::copy(KELDOR_EXAMPLES_DIR "/cantilever_layered_sand_si.kd4d", example);
+  keldor::gui::TMainFormModel& model = window.binding().coreModel();
+  model.OpenFileName(example.toStdString(), false);
+  std::vector<double> runs;
+  for (int run = 0; run < 7; ++run) {
+    prompt.messages = 0;
+    QElapsedTimer timer;
+    timer.start();
+    window.command("SpeedButton4")->trigger();
+    runs.push_back(timer.nsecsElapsed() / 1e6);
+    if (prompt.messages != 1 || !model.ResultsLoaded()) {
+      std::printf("Run Analysis did not load the plots\n");
+      return 1;
+    }
+    QApplication::processEvents();
+  }
+  std::printf("Run Analysis of the README example to plots loaded: median %.1f ms, fastest %.1f ms, slowest %.1f ms"
+              " (%zu runs)\n",
+              Median(runs), *std::min_element(runs.begin(), runs.end()),
+              *std::max_element(runs.begin(), runs.end()), runs.size());
   return 0;
 }

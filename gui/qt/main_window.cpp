@@ -40,6 +40,8 @@ constexpr int kMostWindowItems = 50;
 constexpr const char* kStageItems[5] = {"Stage1", "Stage2", "Stage3", "Stage4", "Stage5"};
 constexpr const char* kStageButtons[5] = {"SpeedButton14", "SpeedButton15", "SpeedButton16", "SpeedButton17",
                                           "SpeedButton18"};
+constexpr const char* kUnitItems[3] = {"OptionsEnglish", "OptionsSI", "OptionsOther"};
+constexpr const char* kPressureItems[3] = {"OptionsUserPressure", "OptionsTriangular", "OptionsTrapezoidal"};
 // The Graphics items and toolbar buttons and the rule of the Graphics menu
 // that enables each.
 struct GraphCommand {
@@ -189,32 +191,26 @@ void TMainForm::buildOptionsMenu() {
   QMenu* units = options->addMenu("&Units");
   units->setObjectName("OptionsUnits");
   auto* units_group = new QActionGroup(units);
-  const char* unit_names[3] = {"OptionsEnglish", "OptionsSI", "OptionsOther"};
   const QString unit_texts[3] = {"&English Units (lbs, in)", "&SI Units (kN, m)", "&Other Units (F, L)"};
   for (int i = 0; i < 3; ++i) {
-    QAction* item = addItem(units, unit_names[i], unit_texts[i], [this, i] { binding_->setUnits(i + 1); });
+    QAction* item = addItem(units, kUnitItems[i], unit_texts[i], [this, i] { binding_->setUnits(i + 1); });
     item->setCheckable(true);
     units_group->addAction(item);
   }
-  connect(units, &QMenu::aboutToShow, this, [this, unit_names] {
-    command(unit_names[binding_->units() - 1])->setChecked(true);
-  });
+  connect(units, &QMenu::aboutToShow, this, [this] { checkUnitsAndPressure(binding_->earthPressureOption()); });
   options->addSeparator();
   QMenu* pressure = options->addMenu("Earth-Pressure Options");
   pressure->setObjectName("OptionsKOutpt");
   auto* pressure_group = new QActionGroup(pressure);
-  const char* pressure_names[3] = {"OptionsUserPressure", "OptionsTriangular", "OptionsTrapezoidal"};
   const QString pressure_texts[3] = {"Earth-Pressure Specified by User", "Generate Triangular-Distribution Earth-Pressure",
                                      "Generate Trapezoidal-Distribution Pressure (Anchored Walls)"};
   for (int i = 0; i < 3; ++i) {
     QAction* item =
-        addItem(pressure, pressure_names[i], pressure_texts[i], [this, i] { binding_->setEarthPressureOption(i + 1); });
+        addItem(pressure, kPressureItems[i], pressure_texts[i], [this, i] { binding_->setEarthPressureOption(i + 1); });
     item->setCheckable(true);
     pressure_group->addAction(item);
   }
-  connect(pressure, &QMenu::aboutToShow, this, [this, pressure_names] {
-    command(pressure_names[binding_->earthPressureMenuOpened() - 1])->setChecked(true);
-  });
+  connect(pressure, &QMenu::aboutToShow, this, [this] { checkUnitsAndPressure(binding_->earthPressureMenuOpened()); });
   const auto toggle = [&](const char* name, const QString& text, OptionSwitch option) {
     QAction* item = addItem(options, name, text, [this, option] { binding_->toggleSwitch(option); });
     item->setCheckable(true);
@@ -358,6 +354,10 @@ void TMainForm::fileMenuOpening() {
 
 void TMainForm::dataMenuOpening() {
   commitActiveChild();
+  showDataMenuState();
+}
+
+void TMainForm::showDataMenuState() {
   const DataMenu state = binding_->dataMenu();
   command("DataCSD")->setEnabled(state.soil_data_enabled);
   command("DataAxLoads")->setEnabled(state.soil_data_enabled);
@@ -377,7 +377,10 @@ void TMainForm::dataMenuOpening() {
 
 void TMainForm::optionsMenuOpening() {
   commitActiveChild();
-  const OptionsMenu state = binding_->optionsMenuOpened();
+  showOptionsMenuState(binding_->optionsMenuOpened());
+}
+
+void TMainForm::showOptionsMenuState(const OptionsMenu& state) {
   const std::pair<const char*, OptionSwitch> toggles[] = {
       {"OptionsKPYOP", OptionSwitch::GeneratePY},         {"OptionsConcentrated", OptionSwitch::ConcentratedLoads},
       {"OptionsRestraints", OptionSwitch::Restraints},     {"OptionsExternalPY", OptionSwitch::ExternalPYCurves},
@@ -390,8 +393,20 @@ void TMainForm::optionsMenuOpening() {
   command("OptionsStaged")->setChecked(state.staged_checked);
 }
 
+void TMainForm::checkUnitsAndPressure(int earth_pressure_option) {
+  const int units = binding_->units();
+  if (units >= 1 && units <= 3) command(kUnitItems[units - 1])->setChecked(true);
+  if (earth_pressure_option >= 1 && earth_pressure_option <= 3) {
+    command(kPressureItems[earth_pressure_option - 1])->setChecked(true);
+  }
+}
+
 void TMainForm::stageMenuOpening() {
   commitActiveChild();
+  showStageMenuState();
+}
+
+void TMainForm::showStageMenuState() {
   const StageMenu state = binding_->stageMenu();
   for (int i = 0; i < 5; ++i) {
     command(kStageItems[i])->setEnabled(state.stage_enabled[i]);
@@ -402,6 +417,10 @@ void TMainForm::stageMenuOpening() {
 
 void TMainForm::computationMenuOpening() {
   commitActiveChild();
+  showComputationMenuState();
+}
+
+void TMainForm::showComputationMenuState() {
   const ComputationMenu state = binding_->computationMenu();
   command("CompInput")->setEnabled(state.input_text_enabled);
   command("CompKernel")->setEnabled(state.run_notes_enabled);
@@ -410,8 +429,7 @@ void TMainForm::computationMenuOpening() {
 
 void TMainForm::graphicsMenuOpening() {
   commitActiveChild();
-  const GraphicsMenu state = binding_->graphicsMenu();
-  for (const GraphCommand& graph : kGraphCommands) command(graph.item)->setEnabled(state.*graph.enabled);
+  showGraphicsState();
 }
 
 std::function<void()> TMainForm::graphOpener(keldor::gui::TGraphPlot keldor::gui::TResultGraphs::*plot) {
@@ -441,6 +459,23 @@ void TMainForm::reloadGraphWindows() {
   for (auto& [plot, window] : graph_windows_) {
     if (window) static_cast<TPlotForm*>(window->widget())->reload();
   }
+}
+
+void TMainForm::showGraphicsState() {
+  const GraphicsMenu state = binding_->graphicsMenu();
+  for (const GraphCommand& graph : kGraphCommands) {
+    command(graph.item)->setEnabled(state.*graph.enabled);
+    if (graph.button) command(graph.button)->setEnabled(state.*graph.enabled);
+  }
+}
+
+void TMainForm::showCommandStates() {
+  showDataMenuState();
+  showOptionsMenuState(binding_->optionsMenu());
+  checkUnitsAndPressure(binding_->earthPressureOption());
+  showStageMenuState();
+  showComputationMenuState();
+  showGraphicsState();
 }
 
 void TMainForm::windowMenuOpening() {
@@ -501,6 +536,7 @@ void TMainForm::refreshWindow() {
   command("StageMenuAction")->setVisible(binding_->stageMenuVisible());
   refreshLongTermMenus();
   refreshToolbar();
+  showCommandStates();
 }
 
 void TMainForm::startUp(const QStringList& arguments) {
@@ -626,6 +662,7 @@ void TMainForm::problemChanged(ProblemChanges changes) {
   if (changes.Has(ProblemChange::Options) || changes.Has(ProblemChange::Stages)) refreshLongTermMenus();
   if (changes.Has(ProblemChange::Stages) || changes.Has(ProblemChange::Toolbar)) refreshToolbar();
   if (changes.Has(ProblemChange::Units)) reloadDialogs();
+  showCommandStates();
   if (changes.Has(ProblemChange::Results)) reloadGraphWindows();
 }
 

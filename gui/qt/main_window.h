@@ -1,7 +1,8 @@
 // The program's main window: an MDI frame with the menus, the toolbar and
-// the status bar. Menu items are enabled, checked and shown from the
-// problem each time their menu opens (and before a shortcut's command
-// runs); the active child stores its entries first.
+// the status bar. Menu items and buttons are enabled and checked from the
+// problem whenever it changes, and again each time their menu opens (and
+// before a menu item's command runs), after the active child has stored
+// its entries.
 #pragma once
 
 #include <QMainWindow>
@@ -99,6 +100,16 @@ class TMainForm : public QMainWindow {
   void computationMenuOpening();
   void graphicsMenuOpening();
   void windowMenuOpening();
+  // The enabled and checked states of the menu items and buttons, from the
+  // problem: when a menu opens and whenever the problem changes, so that a
+  // command reached without opening its menu finds them right.
+  void showCommandStates();
+  void showDataMenuState();
+  void showOptionsMenuState(const OptionsMenu& state);
+  void checkUnitsAndPressure(int earth_pressure_option);
+  void showStageMenuState();
+  void showComputationMenuState();
+  void showGraphicsState();
   void refreshLongTermMenus();
   void refreshToolbar();
   // Opens (or brings up) the plot window of one of the result graphs.

@@ -113,6 +113,8 @@ void MainWindowBinding::openDroppedFile(const QString& file_name) {
 }
 
 DataMenu MainWindowBinding::dataMenu() const { return DataMenuState(current()); }
+OptionsMenu MainWindowBinding::optionsMenu() const { return OptionsMenuState(current()); }
+int MainWindowBinding::earthPressureOption() const { return current().EarthPressureOption; }
 // Opening these menus settles derived codes; nothing a view shows changes.
 OptionsMenu MainWindowBinding::optionsMenuOpened() {
   OptionsMenu state;

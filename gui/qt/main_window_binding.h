@@ -79,7 +79,9 @@ class MainWindowBinding {
   void openDroppedFile(const QString& file_name);
 
   DataMenu dataMenu() const;
+  OptionsMenu optionsMenu() const;
   OptionsMenu optionsMenuOpened();
+  int earthPressureOption() const;
   int earthPressureMenuOpened();
   int units() const;
   bool switchOn(OptionSwitch option) const;

@@ -15,11 +15,14 @@ namespace {
 
 QString Title() { return QApplication::applicationName(); }
 
-// "Name (*.a)" filters in the order given, and the 1-based index of a chosen one.
+// "Name (*.a)" filters in the order given (a name that shows its pattern
+// already keeps it once), and the 1-based index of a chosen one.
 QStringList Filters(const TFileDialogRequest& request) {
   QStringList filters;
   for (const auto& filter : request.filters) {
-    filters << QString::fromStdString(filter.name) + " (" + QString::fromStdString(filter.pattern) + ")";
+    const QString name = QString::fromStdString(filter.name);
+    const QString pattern = "(" + QString::fromStdString(filter.pattern) + ")";
+    filters << (name.endsWith(pattern) ? name : name + " " + pattern);
   }
   return filters;
 }

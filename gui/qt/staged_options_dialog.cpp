@@ -58,7 +58,8 @@ TDlgStaged::TDlgStaged(std::function<void(int count)> apply, QWidget* parent)
   auto* note = new QPlainTextEdit(kNote, this);
   note->setObjectName("Memo2");
   note->setReadOnly(true);
-  note->setMinimumHeight(note->fontMetrics().lineSpacing() * 12);
+  // Tall enough for the whole note at its width: it is read, not scrolled.
+  note->setMinimumHeight(note->fontMetrics().lineSpacing() * 21);
   note->setMinimumWidth(note->fontMetrics().averageCharWidth() * 64);
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("Button1");

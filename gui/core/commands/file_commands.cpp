@@ -6,6 +6,7 @@
 #include "toolkit/prompt.h"
 #include "problem/older_file_conversion.h"
 #include "problem/staged_files.h"
+#include "text/word_reader.h"
 
 namespace keldor::gui {
 
@@ -42,6 +43,7 @@ void TMainFormModel::FileNewClick() {
   if (!ConfirmSave()) return;
   problem_.Free();  // the old problem goes before the new one resets the tables
   problem_.Replace(std::make_unique<TProgramData>(context_));
+  ClearResults();  // the old problem's results are no results of the new one
   RefreshCaption();
   ShowStageStatus();
 }
@@ -60,23 +62,29 @@ void TMainFormModel::OpenFileName(const std::string& file_name, bool from_dialog
   const TFileLayout layout = from_dialog              ? LayoutFromIndex(filter_index)
                              : HasOlderExtension(file_name) ? TFileLayout::V30
                                                             : TFileLayout::Current;
-  // A file that does not read leaves the problem on screen as it was.
-  if (const auto error = DataFileReadError(file_name, layout)) {
-    prompt_.Information(*error);
-    return;
-  }
-  ReadProblem(file_name, layout);
+  const auto text = ReadableDataText(file_name, layout);
+  if (!text) return;  // the problem on screen stays as it was
+  ReadProblem(file_name, *text, layout);
   UpdatePrevFile(Current().FileName);
   prompt_.Information("Data file: " + DisplayName(Current().FileName) + ", has been read by KELDOR 2013");
   if (SplitStages() && Current().StageCount > 1 && HasOlderExtension(file_name)) ConvertOlderStages();
 }
 
-void TMainFormModel::ReadProblem(const std::string& file_name, TFileLayout layout) {
+std::optional<std::string> TMainFormModel::ReadableDataText(const std::string& file_name, TFileLayout layout) {
+  std::string text;
+  if (!Reported([&] { text = TWordReader::FileText(file_name); })) return std::nullopt;
+  if (const auto error = DataTextReadError(file_name, text, layout)) {
+    prompt_.Information(*error);
+    return std::nullopt;
+  }
+  return text;
+}
+
+void TMainFormModel::ReadProblem(const std::string& file_name, const std::string& text, TFileLayout layout) {
   problem_.Free();
-  problem_.Replace(TProgramData::CreateFromFile(context_, file_name, layout));
+  problem_.Replace(TProgramData::CreateFromText(context_, file_name, text, layout));
   RefreshCaption();
-  const std::string plot_file = DerivedFileName(file_name, ".kd4p");
-  if (FileExists(plot_file)) LoadPlotFile(plot_file);
+  LoadResultsOf(file_name);
   ShowStageStatus();
 }
 
@@ -118,7 +126,9 @@ bool TMainFormModel::SaveAs() {
   }
   const std::string proposed =
       HasOlderExtension(Current().FileName) ? DerivedFileName(Current().FileName, ".kd4d") : Current().FileName;
-  TFileDialogRequest request{"Save " + DisplayName(proposed) + " As", proposed, DataFileFilters(), ".kdd"};
+  // A name typed without extension gets ".kd4d", the extension of the file
+  // written below: the dialog's overwrite question is then about that file.
+  TFileDialogRequest request{"Save " + DisplayName(proposed) + " As", proposed, DataFileFilters(), ".kd4d"};
   const auto chosen = prompt_.ChooseFileToSave(request);
   if (!chosen) return false;
   // Whatever the filter, the file holds the current layout: an older

@@ -4,8 +4,10 @@
 #include <cctype>
 #include <filesystem>
 
+#include "commands/main_menu_states.h"
 #include "commands/system_library_loader.h"
 #include "commands/system_process_launcher.h"
+#include "problem/staged_files.h"
 #include "text/atomic_file.h"
 #include "text/in_out_error.h"
 #include "toolkit/prompt.h"
@@ -141,6 +143,22 @@ bool TMainFormModel::LoadPlotFile(const std::string& file_name) {
   Current().PressurePointCount = result.pressure_point_count;
   results_loaded_ = result.complete;
   return result.complete;
+}
+
+void TMainFormModel::ClearResults() {
+  TCurrentProblem::TBatch batch(problem_);
+  if (results_loaded_ || graphs_.HasPoints()) problem_.Raise(TProblemChange::Results);
+  graphs_.ClearLines();
+  results_loaded_ = false;
+}
+
+void TMainFormModel::LoadResultsOf(const std::string& data_file) {
+  const std::string plot_file = DerivedFileName(data_file, ".kd4p");
+  if (FileExists(plot_file)) {
+    LoadPlotFile(plot_file);
+  } else {
+    ClearResults();
+  }
 }
 
 }  // namespace keldor::gui

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "commands/current_problem.h"
@@ -80,13 +81,19 @@ class TMainFormModel {
   void FileSaveClick();
   void FileSaveAsClick();
   bool LoadPlotFile(const std::string& file_name);
+  // Forgets the loaded results: no graphs, the Graphics commands off.
+  void ClearResults();
+  // The results of a data file from its plot-data file; none without one.
+  void LoadResultsOf(const std::string& data_file);
   // The file named on the command line (main_form_startup.cpp).
   void OpenAtStartup(const std::string& argument);
 
   // Stage commands.
   void SelectStage(int stage);
   void StoreCurrentStage();
-  void LoadCurrentStage();
+  // False when the stage file does not read: the error is shown and the
+  // tables keep what they held.
+  bool LoadCurrentStage();
   void CopyPreviousStageClick();
   // OK of the Staged Construction Options dialog with the count entered.
   void ApplyStageCount(int new_count);
@@ -132,7 +139,10 @@ class TMainFormModel {
   bool SaveAs();
   // Replaces the problem by the one in the file, with its results when
   // their plot-data file is there.
-  void ReadProblem(const std::string& file_name, TFileLayout layout);
+  void ReadProblem(const std::string& file_name, const std::string& text, TFileLayout layout);
+  // The text of a data file that reads as a whole in `layout`; nothing
+  // after an error, which was shown. Only such a text replaces the problem.
+  std::optional<std::string> ReadableDataText(const std::string& file_name, TFileLayout layout);
   // A staged problem's stage files from its data file; false after an error, which was shown.
   bool SplitStages();
   // Runs a file operation; a read or write error is shown and gives false.

@@ -1,7 +1,8 @@
 // Start-up with a file named on the command line: ".kd4d" is appended to a
 // name without any point; a missing file leaves the new problem. The file
-// is read quietly (no message, not put into the recent list); a staged
-// file is split into its stage files as Open does, so that saving works.
+// is read quietly (no message, not put into the recent list) unless it does
+// not read, which is shown and leaves the new problem; a staged file is
+// split into its stage files as Open does, so that saving works.
 #include <filesystem>
 
 #include "commands/main_form_model.h"
@@ -14,7 +15,9 @@ void TMainFormModel::OpenAtStartup(const std::string& argument) {
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(file_name, ignored)) return;
   TCurrentProblem::TBatch batch(problem_);
-  ReadProblem(file_name, TFileLayout::Current);
+  const auto text = ReadableDataText(file_name, TFileLayout::Current);
+  if (!text) return;
+  ReadProblem(file_name, *text, TFileLayout::Current);
   SplitStages();
 }
 

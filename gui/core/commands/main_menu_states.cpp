@@ -78,15 +78,19 @@ void SetSwitch(TProgramData& data, TOptionSwitch option, bool on) {
 
 void ToggleSwitch(TProgramData& data, TOptionSwitch option) { SetSwitch(data, option, !SwitchOn(data, option)); }
 
-TOptionsMenuState OptionsMenuOpened(TProgramData& data) {
+TOptionsMenuState OptionsMenuState(const TProgramData& data) {
   TOptionsMenuState state;
   state.long_term_enabled = data.StageCount == 1;
   state.long_term_checked = data.LongTerm;
-  if (data.LongTerm) data.NextCode = 9;
   state.staged_enabled = !data.LongTerm;
   state.staged_checked = data.StageCount > 1;
-  data.UserEarthPressure = data.EarthPressureOption == 1;
   return state;
+}
+
+TOptionsMenuState OptionsMenuOpened(TProgramData& data) {
+  if (data.LongTerm) data.NextCode = 9;
+  data.UserEarthPressure = data.EarthPressureOption == 1;
+  return OptionsMenuState(data);
 }
 
 int EarthPressureMenuOpened(TProgramData& data) {

@@ -51,6 +51,7 @@ struct TOptionsMenuState {
   bool staged_enabled = false;
   bool staged_checked = false;
 };
+TOptionsMenuState OptionsMenuState(const TProgramData& data);
 // Opening the Options menu: also sets NextCode (9 with long-term analyses)
 // and UserEarthPressure.
 TOptionsMenuState OptionsMenuOpened(TProgramData& data);

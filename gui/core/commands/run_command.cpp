@@ -84,8 +84,7 @@ void TMainFormModel::CompRunClick() {
     prompt_.Information(kInconsistentMessage);
   } else {
     prompt_.Information(kCompletedMessage);
-    const std::string plot_file = DerivedFileName(Current().FileName, ".kd4p");
-    if (FileExists(plot_file)) LoadPlotFile(plot_file);
+    LoadResultsOf(Current().FileName);
   }
   problem_.Raise(TProblemChange::Toolbar);
 }

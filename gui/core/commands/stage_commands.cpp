@@ -4,7 +4,9 @@
 
 #include "commands/main_form_model.h"
 #include "toolkit/prompt.h"
+#include "problem/older_file_conversion.h"
 #include "problem/staged_files.h"
+#include "text/word_reader.h"
 
 namespace keldor::gui {
 
@@ -14,12 +16,21 @@ void TMainFormModel::StoreCurrentStage() {
   Current().WriteStageFile();
 }
 
-void TMainFormModel::LoadCurrentStage() {
+bool TMainFormModel::LoadCurrentStage() {
   TCurrentProblem::TBatch batch(problem_);
-  Current().StageFileName = StageFileNameOf(Current().FileName, Current().CurrentStage);
-  if (!FileExists(Current().StageFileName)) return;
-  Current().ReadStageFile(Current().StageFileName);
+  const std::string stage_file = StageFileNameOf(Current().FileName, Current().CurrentStage);
+  Current().StageFileName = stage_file;
+  if (!FileExists(stage_file)) return true;
+  // Checked as a whole first: a stage file that stops half-way changes nothing.
+  std::string text;
+  if (!Reported([&] { text = TWordReader::FileText(stage_file); })) return false;
+  if (const auto error = StageTextReadError(stage_file, text, Current())) {
+    prompt_.Information(*error);
+    return false;
+  }
+  Current().ReadStageText(text);
   problem_.RaiseReplaced();  // every field may hold the other stage's value
+  return true;
 }
 
 void TMainFormModel::SelectStage(int stage) {
@@ -27,8 +38,13 @@ void TMainFormModel::SelectStage(int stage) {
   if (stage == Current().CurrentStage || stage < 1 || stage > Current().StageCount) return;
   const bool modified = modified_.IsModified();
   if (!Reported([&] { StoreCurrentStage(); })) return;
+  const int previous = Current().CurrentStage;
   Current().CurrentStage = stage;
-  LoadCurrentStage();
+  if (!LoadCurrentStage()) {
+    // The tables still hold the previous stage, and so does its file.
+    Current().CurrentStage = previous;
+    Current().StageFileName = StageFileNameOf(Current().FileName, previous);
+  }
   modified_.SetModified(modified);
   ShowStageStatus();
 }
@@ -42,8 +58,10 @@ void TMainFormModel::CopyPreviousStageClick() {
     return;
   }
   Current().CurrentStage = stage - 1;
-  LoadCurrentStage();
+  const bool copied = LoadCurrentStage();
   Current().CurrentStage = stage;
+  Current().StageFileName = StageFileNameOf(Current().FileName, stage);
+  if (!copied) return;  // the current stage stays as it was
   Reported([&] { StoreCurrentStage(); });
   modified_.SetModified(false);
 }
@@ -64,7 +82,8 @@ void TMainFormModel::ApplyStageCount(int new_count) {
     // A stage without a file starts as a copy of the tables as they are.
     for (int stage = 1; stage <= new_count; ++stage) {
       Current().CurrentStage = stage;
-      if (FileExists(StageFileNameOf(Current().FileName, stage))) LoadCurrentStage();
+      // A stage file that does not read is left as it is, not overwritten.
+      if (!LoadCurrentStage()) break;
       Current().StageCount = new_count;
       if (!Reported([&] { StoreCurrentStage(); })) break;
     }
@@ -81,8 +100,7 @@ void TMainFormModel::ConvertOlderStages() {
   for (int stage = 1; stage <= Current().StageCount; ++stage) {
     Current().CurrentStage = stage;
     Current().CurrentLayout = false;
-    LoadCurrentStage();
-    if (!Reported([&] { StoreCurrentStage(); })) break;
+    if (!LoadCurrentStage() || !Reported([&] { StoreCurrentStage(); })) break;
     status_text_ = "Construction Stage Number: " + std::to_string(stage);
   }
   Current().CurrentLayout = true;

@@ -1,13 +1,15 @@
 #include "problem/older_file_conversion.h"
 
-#include <fstream>
-#include <sstream>
+#include <functional>
+#include <vector>
 
+#include "problem/data_file_schema.h"
 #include "text/in_out_error.h"
 #include "tables/main_window_tables.h"
 #include "problem/modified_state.h"
 #include "toolkit/prompt.h"
 #include "problem/staged_files.h"
+#include "text/word_reader.h"
 
 namespace keldor::gui {
 
@@ -43,36 +45,68 @@ struct TScratchProblem {
 
 }  // namespace
 
-std::optional<std::string> DataFileReadError(const std::string& file_name, TFileLayout layout) {
-  TScratchProblem scratch;
-  if (scratch.data.ReadDataFile(file_name, layout)) return std::nullopt;
-  return file_name + ": " + ReaderMessage(scratch.prompt.first);
+namespace {
+
+// The first block of a data file's text read into the scratch problem;
+// an EInOutError naming the file when it does not read.
+void ReadFirstBlock(TScratchProblem& scratch, const std::string& file_name, const std::string& text,
+                    TFileLayout layout) {
+  if (!scratch.data.ReadDataText(file_name, text, layout)) {
+    throw EInOutError(file_name + ": " + ReaderMessage(scratch.prompt.first));
+  }
 }
 
-std::string ConvertToCurrentLayout(const std::string& old_file, TFileLayout layout) {
-  TScratchProblem scratch;
+// Every stage block of a staged data file's text read in turn into the
+// scratch problem (its first block read already), `each` after each one;
+// an EInOutError naming the file and stage when one does not read.
+void ReadStageBlocks(TScratchProblem& scratch, const std::string& file_name, const std::string& text,
+                     TFileLayout layout, const std::function<void()>& each) {
   TProgramData& data = scratch.data;
-  TCollectingPrompt& prompt = scratch.prompt;
-  if (!data.ReadDataFile(old_file, layout)) {
-    throw EInOutError(old_file + ": " + ReaderMessage(prompt.first));
-  }
-  if (data.StageCount < 2) return data.DataFileText();
-
-  std::ifstream file(old_file, std::ios::binary);
-  std::ostringstream old_text;
-  old_text << file.rdbuf();
-  const std::vector<std::string> stages = SplitStageTexts(old_text.str(), data.StageCount);
   const int stage_count = data.StageCount;
-  std::string text;
+  const std::vector<std::string> stages = SplitStageTexts(text, stage_count);
   for (int stage = 1; stage <= stage_count; ++stage) {
     data.CurrentStage = stage;
     data.CurrentLayout = layout == TFileLayout::Current;
     if (!data.ReadStageText(stages[static_cast<std::size_t>(stage - 1)])) {
-      throw EInOutError(old_file + ", stage " + std::to_string(stage) + ": " + ReaderMessage(prompt.first));
+      throw EInOutError(file_name + ", stage " + std::to_string(stage) + ": " + ReaderMessage(scratch.prompt.first));
     }
     data.StageCount = stage_count;
-    text += data.StageFileText();
+    each();
   }
+}
+
+}  // namespace
+
+std::optional<std::string> DataTextReadError(const std::string& file_name, const std::string& text,
+                                             TFileLayout layout) {
+  try {
+    TScratchProblem scratch;
+    ReadFirstBlock(scratch, file_name, text, layout);
+    if (scratch.data.StageCount > 1) ReadStageBlocks(scratch, file_name, text, layout, [] {});
+  } catch (const EInOutError& error) {
+    return error.what();
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> StageTextReadError(const std::string& file_name, const std::string& text,
+                                              const TProgramData& current) {
+  TScratchProblem scratch;
+  scratch.data.CurrentLayout = current.CurrentLayout;
+  scratch.data.MomentEICurves = current.MomentEICurves;
+  const char* curves = data_file::kMomentEICurves.TableFor(TBlockKind::Stage);
+  scratch.data.Table(curves).SetRowCount(current.Table(curves).RowCount());
+  if (scratch.data.ReadStageText(text)) return std::nullopt;
+  return file_name + ": " + ReaderMessage(scratch.prompt.first);
+}
+
+std::string ConvertToCurrentLayout(const std::string& old_file, TFileLayout layout) {
+  const std::string old_text = TWordReader::FileText(old_file);
+  TScratchProblem scratch;
+  ReadFirstBlock(scratch, old_file, old_text, layout);
+  if (scratch.data.StageCount < 2) return scratch.data.DataFileText();
+  std::string text;
+  ReadStageBlocks(scratch, old_file, old_text, layout, [&] { text += scratch.data.StageFileText(); });
   return text;
 }
 

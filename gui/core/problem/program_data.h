@@ -47,9 +47,14 @@ class TProgramData {
   static std::unique_ptr<TProgramData> CreateFromFile(TProgramContext& context, const std::string& file_name,
                                                       TFileLayout layout);
 
+  // The same for the text of the data file `file_name`, already in memory.
+  static std::unique_ptr<TProgramData> CreateFromText(TProgramContext& context, const std::string& file_name,
+                                                      const std::string& text, TFileLayout layout);
+
   // Reads a data file into this (new) problem; false after a read error,
   // which has been shown.
   bool ReadDataFile(const std::string& file_name, TFileLayout layout);
+  bool ReadDataText(const std::string& file_name, const std::string& text, TFileLayout layout);
   // Loads one stage file into the tables over what they hold; false after
   // a read error, which has been shown.
   bool ReadStageFile(const std::string& file_name);
@@ -119,6 +124,7 @@ class TProgramData {
   TReplaceStepHook SaveStepHook;
 
  private:
+  bool ReadData(const std::string& file_name, TFileLayout layout, const std::function<TWordReader()>& open);
   bool ReadStage(const std::function<TWordReader()>& open);
 
   TProgramContext& context_;

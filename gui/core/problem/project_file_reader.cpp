@@ -289,6 +289,13 @@ std::unique_ptr<TProgramData> TProgramData::CreateFromFile(TProgramContext& cont
   return data;
 }
 
+std::unique_ptr<TProgramData> TProgramData::CreateFromText(TProgramContext& context, const std::string& file_name,
+                                                           const std::string& text, TFileLayout layout) {
+  auto data = std::make_unique<TProgramData>(context);
+  data->ReadDataText(file_name, text, layout);
+  return data;
+}
+
 // Raises every plain table below its minimum to that minimum (chart
 // tables keep the counts read) and clears the modified state.
 static void FinishReading(TProgramData& data, TModifiedState& modified) {
@@ -300,13 +307,21 @@ static void FinishReading(TProgramData& data, TModifiedState& modified) {
 }
 
 bool TProgramData::ReadDataFile(const std::string& file_name, TFileLayout layout) {
+  return ReadData(file_name, layout, [&] { return TWordReader(file_name); });
+}
+
+bool TProgramData::ReadDataText(const std::string& file_name, const std::string& text, TFileLayout layout) {
+  return ReadData(file_name, layout, [&] { return TWordReader::FromText(text); });
+}
+
+bool TProgramData::ReadData(const std::string& file_name, TFileLayout layout, const std::function<TWordReader()>& open) {
   FileName = file_name;
   for (const TNamedTable& named : Tables().Tables()) {
     if (!IsChartTable(*named.table)) named.table->SetRowCount(0);
   }
   bool complete = true;
   try {
-    TWordReader reader(file_name);
+    TWordReader reader = open();
     TBlockReader(*this, reader, layout, TBlockKind::ShortTerm).Read();
     if (layout != TFileLayout::V20) {
       NextCode = reader.ReadInteger();

@@ -12,6 +12,8 @@ namespace keldor::gui {
 
 namespace {
 
+constexpr TLineList kAllLists[] = {TLineList::Curves, TLineList::LayerLines, TLineList::Curves2, TLineList::Curves3};
+
 void SetTitles(TGraphPlot& plot, const char* caption, const char* x, const char* x_units, const char* y,
                const char* y_units) {
   plot.Caption = caption;
@@ -43,6 +45,23 @@ TResultGraphs::TResultGraphs() {
 std::vector<TGraphPlot*> TResultGraphs::All() {
   return {&pltLD, &PltCombine, &pltPY, &pltDef, &pltMom, &pltShear, &pltSoil,
           &pltDMS, &pltInter, &pltMomEi, &pltMomCurv, &pltLM};
+}
+
+void TResultGraphs::ClearLines() {
+  for (TGraphPlot* plot : All()) {
+    for (TLineList list : kAllLists) plot->SetCurveCount(list, 0);
+  }
+}
+
+bool TResultGraphs::HasPoints() {
+  for (TGraphPlot* plot : All()) {
+    for (TLineList list : kAllLists) {
+      for (const TLine& line : plot->Lines(list)) {
+        if (!line.Points.empty()) return true;
+      }
+    }
+  }
+  return false;
 }
 
 namespace {

@@ -24,6 +24,10 @@ struct TResultGraphs {
   TGraphPlot pltInter, pltMomEi, pltMomCurv, pltLM;
 
   std::vector<TGraphPlot*> All();
+  // Drops every line of every graph; captions and display options stay.
+  void ClearLines();
+  // Whether any line of any graph holds a point.
+  bool HasPoints();
 };
 
 // What the loader takes from the problem.

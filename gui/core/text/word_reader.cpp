@@ -56,13 +56,15 @@ std::optional<double> NonFiniteWord(std::string_view word) {
 
 }  // namespace
 
-TWordReader::TWordReader(const std::string& file_name) {
+TWordReader::TWordReader(const std::string& file_name) { Load(FileText(file_name)); }
+
+std::string TWordReader::FileText(const std::string& file_name) {
   std::ifstream file(file_name, std::ios::binary);
   if (!file) throw EInOutError("Cannot open file \"" + file_name + "\".");
   std::ostringstream content;
   content << file.rdbuf();
   if (file.bad()) throw EInOutError("Error reading file \"" + file_name + "\".");
-  Load(content.str());
+  return content.str();
 }
 
 TWordReader TWordReader::FromText(const std::string& text) {

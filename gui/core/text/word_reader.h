@@ -22,6 +22,9 @@ class TWordReader {
 
   // Reads text already in memory, split into lines exactly as a file is.
   static TWordReader FromText(const std::string& text);
+  // The whole text of a file, as the reader takes it; an EInOutError naming
+  // the file when it cannot be read.
+  static std::string FileText(const std::string& file_name);
 
   bool AtEnd() const { return line_ == lines_.size(); }
   std::string ReadWord();

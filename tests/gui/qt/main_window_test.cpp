@@ -1,6 +1,8 @@
 // The main window: its menus, toolbar, status bar, child windows and files,
 // driven through menus, shortcuts and buttons.
 #include <QDialog>
+#include <QFileDialog>
+#include <QTimer>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
@@ -23,6 +25,7 @@
 #include "grid_view.h"
 #include "help_window.h"
 #include "numeric_field.h"
+#include "qt_prompt.h"
 #include "qt_test_support.h"
 #include "table_form.h"
 
@@ -30,6 +33,7 @@ using keldor::qt::DataDialog;
 using keldor::qt::DataDialogKind;
 using keldor::qt::testing::Grab;
 using keldor::qt::testing::MainWindowFixture;
+using keldor::qt::testing::TypeIntoField;
 
 namespace {
 
@@ -45,17 +49,32 @@ QStringList ItemTexts(QMenu* menu) {
   return texts;
 }
 
-void TypeIntoField(DataDialog* dialog, const char* name, const QString& text) {
-  keldor::qt::TDataEdit* field = dialog->field(name);
-  field->setFocus();
-  field->selectAll();
-  QTest::keyClicks(field, text);
-}
-
 std::string CopyExample(const MainWindowFixture& f, const char* example) {
   const std::string copy = f.folder.File(example);
   std::filesystem::copy_file(std::string(KELDOR_EXAMPLES_DIR) + "/" + example, copy);
   return copy;
+}
+
+// Drags the file over the window and drops it; whether the window took the drag.
+bool DropFile(MainWindowFixture& f, const std::string& file) {
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(file))});
+  QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(f.window.get(), &enter);
+  QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(f.window.get(), &drop);
+  return enter.isAccepted();
+}
+
+// What the window shows of the problem, in one line.
+QString Shown(MainWindowFixture& f) {
+  const keldor::gui::TProgramData& data = f.data();
+  return QStringList{f.window->windowTitle(), QString::fromStdString(data.Title), QString::number(data.Increments),
+                     QString::number(data.FreeHeight), QString::number(data.CurrentStage), f.window->statusText(),
+                     f.model().Modified().IsModified() ? "modified" : "not modified",
+                     QString::number(f.table("PileSect").Cell(3, 0).AsFloat()),
+                     QString::number(f.table("NewSoil").RowCount())}
+      .join(" | ");
 }
 
 }  // namespace
@@ -245,18 +264,106 @@ class MainWindowTest : public QObject {
     MainWindowFixture f;
     const QString folder_before = QDir::currentPath();
     const std::string file = CopyExample(f, "anchored_wall_si.kd4d");
-    QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(file))});
-    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(f.window.get(), &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(f.window.get(), &drop);
+    QVERIFY(DropFile(f, file));
     QCOMPARE(f.window->windowTitle(), QString("KELDOR 2013.4.11 - Anchored_wall_si.kd4d"));
     QCOMPARE(QDir::currentPath().toStdString(), std::filesystem::path(file).parent_path().string());
     emit f.window->menu("FileMenu")->aboutToShow();
     QCOMPARE(f.window->command("RecentFile1")->text(), QString("1 anchored_wall_si.kd4d"));  // under the current folder
     QDir::setCurrent(folder_before);
+  }
+
+  void fileThatStopsHalfWayLeavesTheProblemAsItWas_data() {
+    QTest::addColumn<QString>("path");
+    for (const char* path :
+         {"open dialog", "staged file", "recent file", "dropped file", "command line", "stage switch",
+          "copy previous stage"}) {
+      QTest::newRow(path) << QString(path);
+    }
+  }
+
+  // Every way a data or stage file comes into the program: a file that
+  // stops half-way is reported by its name, and the problem on screen, the
+  // caption and the modified state stay as they were.
+  void fileThatStopsHalfWayLeavesTheProblemAsItWas() {
+    QFETCH(QString, path);
+    const QString folder_before = QDir::currentPath();
+    MainWindowFixture fresh;
+    // A wall that stops in its soil layers; as a staged file, in its third stage.
+    const std::string broken = fresh.folder.File("broken.kd4d");
+    std::filesystem::copy_file(path == "staged file" ? KELDOR_QT_FIXTURES_DIR "/staged_third_stage_stops.kd4d"
+                                                     : KELDOR_QT_FIXTURES_DIR "/truncated_wall.kd4d",
+                               broken);
+    const bool at_start = path == "command line";
+    MainWindowFixture f(at_start ? QStringList{QString::fromStdString(broken)} : QStringList{});
+    std::string bad_file = path == "staged file" ? broken + ", stage 3" : broken;
+    if (!at_start) {
+      const std::string good = CopyExample(f, "cantilever_sand_si.kd4d");
+      f.prompt.files_to_open = {keldor::gui::TChosenFile{good, 1}};
+      f.window->command("FileOpen")->trigger();
+      if (path == "stage switch" || path == "copy previous stage") {
+        f.window->binding().applyStageCount(3);
+        bad_file = std::filesystem::path(good).replace_extension(".st2").string();
+        std::filesystem::copy_file(broken, bad_file, std::filesystem::copy_options::overwrite_existing);
+        if (path == "copy previous stage") f.window->command("SpeedButton16")->trigger();
+      }
+      f.edit({}, [](auto& data) { data.FreeHeight = 3.25; });
+      f.model().Modified().SetModified(true);
+      f.prompt.messages.clear();
+    }
+    const QString before = Shown(at_start ? fresh : f);
+
+    f.prompt.yes_no_cancel = {keldor::gui::TAnswer::No};  // do not save the changes
+    f.prompt.yes_no = {true};                             // do copy the previous stage
+    if (path == "open dialog" || path == "staged file") {
+      f.prompt.files_to_open = {keldor::gui::TChosenFile{broken, 1}};
+      f.window->command("FileOpen")->trigger();
+    } else if (path == "recent file") {
+      f.model().UpdatePrevFile(broken);
+      emit f.window->menu("FileMenu")->aboutToShow();
+      f.window->command("RecentFile1")->trigger();
+    } else if (path == "dropped file") {
+      DropFile(f, broken);
+    } else if (path == "stage switch") {
+      f.window->command("SpeedButton15")->trigger();
+    } else if (path == "copy previous stage") {
+      f.window->command("StageCopyPrevious")->trigger();
+    }
+
+    QCOMPARE(Shown(f), before);
+    QCOMPARE(f.prompt.messages.size(), std::size_t{1});
+    const std::string& message = f.prompt.messages.front();
+    QVERIFY2(message.find(bad_file + ": Error on Line 14 Item 1") == 0, message.c_str());
+    QDir::setCurrent(folder_before);
+  }
+
+  // The program's own file dialog: its filters read as written, and a name
+  // typed without extension is the ".kd4d" file that Save As writes (so
+  // the dialog's overwrite question is about that file).
+  void saveDialogGivesATypedNameTheDataExtension() {
+    keldor::qt::QtPrompt prompt;
+    keldor::qt::testing::MapSettings settings;
+    keldor::qt::testing::ScratchFolder folder;
+    keldor::qt::TMainForm window(prompt, settings);
+    window.show();
+    QStringList filters;
+    QString suffix;  // what the dialog adds to a bare name before it asks about overwriting
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      filters = dialog->nameFilters();
+      suffix = dialog->defaultSuffix();
+      dialog->setDirectory(QString::fromStdString(folder.Path().string()));
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      name->clear();
+      QTest::keyClicks(name, "wall");
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    window.command("FileSaveAs")->trigger();
+    QCOMPARE(filters, (QStringList{"Keldor 2013 (*.kd4d)", "Keldor 3.0 (*.kdd)", "Keldor 2.0 (*.kdd)",
+                                   "All Files (*.*)"}));
+    QCOMPARE(suffix, QString("kd4d"));
+    QCOMPARE(window.binding().dataFileName().toStdString(), folder.File("wall.kd4d"));
+    QVERIFY(std::filesystem::exists(folder.File("wall.kd4d")));
   }
 
   void windowMenuListsChildrenWithTheActiveOneChecked() {

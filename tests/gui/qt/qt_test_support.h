@@ -16,9 +16,11 @@
 
 #include "tables/grid_table.h"
 #include "commands/main_form_model.h"
+#include "data_dialog.h"
 #include "main_window.h"
 #include "main_window_binding.h"
 #include "map_settings.h"
+#include "numeric_field.h"
 #include "problem_harness.h"
 #include "scripted_prompt.h"
 #include "toolkit/settings_store.h"
@@ -35,6 +37,14 @@ inline void Grab(QWidget& widget, const QString& name) {
   QDir().mkpath(KELDOR_SCREENSHOT_DIR);
   QCoreApplication::processEvents();
   widget.grab().save(QString(KELDOR_SCREENSHOT_DIR) + "/" + name + ".png");
+}
+
+// Types into a numeric field of a data dialog over what it held.
+inline void TypeIntoField(DataDialog* dialog, const char* name, const QString& text) {
+  TDataEdit* field = dialog->field(name);
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, text);
 }
 
 // A shown main window with a scripted prompt and empty settings.

@@ -100,6 +100,40 @@ class RunAnalysisTest : public QObject {
     }
   }
 
+  // Items and buttons follow the problem's changes without their menu ever
+  // being opened: toolbar commands and QAction::trigger() find them right.
+  void commandStatesFollowTheProblemWithoutAMenuOpened() {
+    MainWindowFixture f;
+    const std::string file = CopyExampleIntoOddFolder(f, "cantilever_sand_si.kd4d");
+    OpenThroughTheDialog(f, file);
+    const char* with_results[] = {"CompDef",      "CompMom",       "CompShear",     "CompSoil",
+                                  "DefMomShear",  "CompKernel",    "CompOutput",    "SpeedButton5",
+                                  "SpeedButton8", "SpeedButton11", "SpeedButton10", "SpeedButton12",
+                                  "SpeedButton19"};
+    const auto all_enabled = [&](bool enabled) {
+      for (const char* name : with_results) {
+        if (f.window->command(name)->isEnabled() != enabled) return QString(name);
+      }
+      return QString();
+    };
+    QCOMPARE(all_enabled(false), QString());
+    QVERIFY(!f.window->command("DataBoundCond")->isEnabled());
+    f.window->command("OptionsConcentrated")->trigger();  // its own menu's state only
+    QVERIFY(f.window->command("DataBoundCond")->isEnabled());
+    f.window->command("OptionsConcentrated")->trigger();
+
+    f.window->command("SpeedButton4")->trigger();
+    QCOMPARE(f.prompt.messages, std::vector<std::string>{kCompleted});
+    QCOMPARE(all_enabled(true), QString());
+
+    f.window->command("SpeedButton1")->trigger();  // New
+    QVERIFY(!f.model().ResultsLoaded());
+    for (keldor::gui::TGraphPlot* graph : f.model().Graphs().All()) {
+      QVERIFY(graph->Lines(keldor::gui::TLineList::Curves).empty());
+    }
+    QCOMPARE(all_enabled(false), QString());
+  }
+
   void reopenedFromTheRecentListTheResultsComeBack() {
     MainWindowFixture f;
     const std::string file = CopyExampleIntoOddFolder(f, "cantilever_sand_si.kd4d");

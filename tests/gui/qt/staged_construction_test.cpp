@@ -22,6 +22,7 @@ using keldor::qt::DataDialogKind;
 using keldor::qt::TDlgStaged;
 using keldor::qt::testing::Grab;
 using keldor::qt::testing::MainWindowFixture;
+using keldor::qt::testing::TypeIntoField;
 
 namespace {
 
@@ -36,13 +37,6 @@ std::string OpenExample(MainWindowFixture& f, const char* example) {
 }
 
 TDlgStaged* StagedDialog(MainWindowFixture& f) { return f.window->findChild<TDlgStaged*>("DlgStaged"); }
-
-void TypeIntoField(DataDialog* dialog, const char* name, const QString& text) {
-  keldor::qt::TDataEdit* field = dialog->field(name);
-  field->setFocus();
-  field->selectAll();
-  QTest::keyClicks(field, text);
-}
 
 int CountOf(const std::string& text, const std::regex& pattern) {
   return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
