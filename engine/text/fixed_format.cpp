@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "text/rounded_digits.h"
+
 namespace keldor::engine {
 namespace {
 
@@ -58,9 +60,8 @@ std::string format_exponent(double value, int width, int decimals, char letter) 
 
 void append_fixed_point(std::string& out, double value, int width, int decimals) {
   if (!std::isfinite(value)) return append_non_finite(out, value, width);
-  // to_chars rounds the exact binary value correctly, as printf does.
   char buffer[400];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, decimals).ptr;
+  const char* end = fixed_point_text(std::fabs(value), decimals, buffer);
   const std::string_view body(buffer, static_cast<std::size_t>(end - buffer));
   // A value that rounds to zero prints without a sign (no "-0.000").
   const bool all_zero = body.find_first_not_of("0.") == std::string_view::npos;
@@ -77,16 +78,7 @@ void append_exponent(std::string& out, double value, int width, int decimals, ch
   if (value == 0.0) {
     std::fill(digits, digits + decimals, '0');
   } else {
-    // Scientific to_chars rounds correctly, carrying into the exponent
-    // (9.9995 -> 1.000e+01): "d.ddde+XX" gives the digits and the exponent.
-    char text[64];
-    const auto end =
-        std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific, decimals - 1).ptr;
-    const char* e = std::find(text, end, 'e');
-    digits[0] = text[0];
-    if (decimals > 1) std::copy(static_cast<const char*>(text) + 2, e, digits + 1);
-    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
-    exponent += 1;
+    exponent = significant_digits(std::fabs(value), decimals, digits);
   }
   const int magnitude = std::abs(exponent);
   if (magnitude > 999) {
