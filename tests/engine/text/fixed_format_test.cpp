@@ -75,6 +75,20 @@ TEST(FixedFormat, LayoutsWithGroupsLiteralsAndLineBreaks) {
   EXPECT_EQ(format_fixed("2(I2,I2)", {std::int64_t{1}, std::int64_t{2}, std::int64_t{3}}), " 1 2 3");
 }
 
+TEST(FixedFormat, LayoutReadOnceWritesEveryRowAlike) {
+  const FixedLayout row("2X,I4,2(1X,E10.3)");
+  EXPECT_EQ(row.format({std::int64_t{1}, 0.5, -2.0}), "     1  0.500E+00 -0.200E+01");
+  // As in one formatted write, the blanks before the first field without a value are written.
+  EXPECT_EQ(row.format({std::int64_t{12}, 9.9996}), "    12  0.100E+02 ");
+  std::string line = "A";
+  row.append(line, {std::int64_t{3}});
+  EXPECT_EQ(line, "A     3 ");
+  EXPECT_THROW(row.format({1.0}), std::logic_error);
+  // A layout that does not parse fails when it is read, before any row.
+  EXPECT_THROW(FixedLayout("2(I2"), std::logic_error);
+  EXPECT_THROW(FixedLayout("I,F5.2"), std::logic_error);
+}
+
 TEST(FixedFormat, MisusedLayoutsAreProgrammingErrors) {
   EXPECT_THROW(format_fixed("I2", {std::int64_t{1}, std::int64_t{2}}), std::logic_error);
   EXPECT_THROW(format_fixed("I2", {1.0}), std::logic_error);
