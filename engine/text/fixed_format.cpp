@@ -23,7 +23,12 @@ void append_fitted(std::string& out, std::string_view sign, std::string_view bod
     out.append(w, '*');
     return;
   }
-  out.append(w - sign.size() - body.size(), ' ').append(sign).append(body);
+  // Built in place: the blanks, the sign and the body in one growth of the line.
+  const std::size_t start = out.size();
+  out.resize(start + w, ' ');
+  char* end = out.data() + start + w;
+  std::copy(body.begin(), body.end(), end - body.size());
+  std::copy(sign.begin(), sign.end(), end - body.size() - sign.size());
 }
 
 // NaN and infinities print as words, right-aligned, when they fit.

@@ -1,6 +1,7 @@
 #include "text/rounded_digits.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -41,10 +42,10 @@ std::optional<std::uint64_t> nearest_integer(double magnitude, int power) {
   if (power > kLargestExactPower || power < -kLargestExactPower) return std::nullopt;
   const double scaled = power >= 0 ? magnitude * kExactPowers[power] : magnitude / kExactPowers[-power];
   if (!(scaled < 0x1p52)) return std::nullopt;
-  const double whole = std::floor(scaled);
-  const double fraction = scaled - whole;  // exact below 2^52
+  const auto whole = static_cast<std::uint64_t>(scaled);       // truncates: the floor of a positive value
+  const double fraction = scaled - static_cast<double>(whole);  // exact below 2^52
   if (std::fabs(fraction - 0.5) <= scaled * 0x1p-52) return std::nullopt;
-  return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  return whole + (fraction > 0.5 ? 1 : 0);
 }
 
 // Writes the `count` decimal digits of value, with leading zeros.
@@ -56,15 +57,16 @@ void write_digits(std::uint64_t value, int count, char* out) {
 }
 
 // A lower bound of the exponent X with 10^X <= magnitude < 10^(X+1), at
-// most one below it, from the binary exponent.
+// most one below it, from the binary exponent B of a normal magnitude in
+// [2^B, 2^(B+1)): floor(B log10 2), as (B * 78913) >> 18 gives it for
+// every B of a double.
 int decimal_exponent_estimate(double magnitude) {
-  int binary = 0;
-  std::frexp(magnitude, &binary);  // magnitude in [2^(binary-1), 2^binary)
-  return static_cast<int>(std::floor((binary - 1) * 0.30102999566398119521));
+  const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
+  return (binary * 78913) >> 18;
 }
 
 std::optional<int> fast_significant_digits(double magnitude, int significant, char* digits) {
-  if (significant > kMostFastDigits) return std::nullopt;
+  if (significant > kMostFastDigits || !std::isnormal(magnitude)) return std::nullopt;
   const std::uint64_t lowest = kIntegerPowers[significant - 1];
   const std::uint64_t beyond = kIntegerPowers[significant];
   int exponent = decimal_exponent_estimate(magnitude);
