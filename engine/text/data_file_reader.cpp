@@ -1,11 +1,11 @@
 #include "text/data_file_reader.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
 
 #include "model/run_stop.h"
+#include "text/real_reading.h"
 
 namespace keldor::engine {
 namespace {
@@ -117,23 +117,9 @@ int DataFileReader::read_int(std::string_view item) {
 
 double DataFileReader::read_real(std::string_view item) {
   const std::string_view text = next_item(item, "A REAL NUMBER");
-  // The exponent letter D (as in 1.5D3) reads as E.
-  std::string normalised;
-  std::string_view number = text;
-  if (text.find_first_of("Dd") != std::string_view::npos) {
-    normalised.assign(text);
-    std::replace_if(normalised.begin(), normalised.end(), [](char c) { return c == 'D' || c == 'd'; }, 'E');
-    number = normalised;
-  }
-  const char* first = number.data();
-  const char* last = number.data() + number.size();
-  if (first != last && *first == '+') ++first;
-  double value = 0;
-  const auto result = std::from_chars(first, last, value, std::chars_format::general);
-  if (first == last || result.ec != std::errc() || result.ptr != last || !std::isfinite(value)) {
-    fail(item, "EXPECTED A REAL NUMBER, FOUND " + shown_item(text));
-  }
-  return value;
+  const std::optional<double> value = read_real_item(text);
+  if (!value) fail(item, "EXPECTED A REAL NUMBER, FOUND " + shown_item(text));
+  return *value;
 }
 
 }  // namespace keldor::engine
