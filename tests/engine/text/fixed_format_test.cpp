@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -104,6 +106,33 @@ TEST(FreeFormat, RecordsHoldUpTo15SignificantDigitsWithAPoint) {
   EXPECT_EQ(format_free_real(123456789.0123456789), "123456789.012346");
   EXPECT_EQ(format_free_real(0.0), "0.0");
   EXPECT_EQ(format_free_record({std::int64_t{3}, 1.5, std::int64_t{-2}}), " 3 1.5 -2");
+}
+
+// Reals of every magnitude, and values read back from three-digit fields
+// (0.123E+02), come out as the C library's "%.15g" with ".0" added to a
+// bare integer.
+TEST(FreeFormat, RealsMatchTheCLibrarysFifteenDigitGeneralFormat) {
+  std::mt19937_64 random(415);
+  std::uniform_real_distribution<double> log_magnitude(-12.0, 20.0);
+  std::uniform_int_distribution<int> three_digits(100, 999);
+  std::uniform_int_distribution<int> power(-12, 20);
+  for (int i = 0; i < 50000; ++i) {
+    const double sign = i % 2 ? -1.0 : 1.0;
+    const double value = i % 4 < 2 ? sign * std::pow(10.0, log_magnitude(random))
+                                   : sign * std::stod(std::to_string(three_digits(random)) + "e" +
+                                                      std::to_string(power(random)));
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.15g", value);
+    std::string text = expected;
+    if (text.find_first_of(".e") == std::string::npos) text += ".0";
+    ASSERT_EQ(format_free_real(value), text) << value;
+  }
+  EXPECT_EQ(format_free_real(1e100), "1e+100");
+  EXPECT_EQ(format_free_real(-1.5e-5), "-1.5e-05");
+  EXPECT_EQ(format_free_real(0.0001), "0.0001");
+  EXPECT_EQ(format_free_real(1e15), "1e+15");
+  EXPECT_EQ(format_free_real(999999999999999.0), "999999999999999.0");
+  EXPECT_EQ(format_free_real(std::numeric_limits<double>::infinity()), "inf");
 }
 
 }  // namespace
