@@ -6,22 +6,16 @@
 #include <cstdint>
 #include <string>
 
+#include "text/exact_powers.h"
+
 namespace keldor::engine {
 namespace {
 
-// Every power of ten up to 10^22 is exact as a double.
-constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int kLargestExactPower = 22;
-constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
-
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// [-]digits[.digits][(E|e|D|d)[+|-]digits]: when the significant digits
-// make an integer M of at most 2^53 and the scale is 10^K with |K| <= 22,
-// M and 10^|K| are exact doubles and one multiplication or division rounds
-// M x 10^K correctly, as from_chars does. Nothing for any other text
-// (which the general conversion then reads or rejects).
+// [-]digits[.digits][(E|e|D|d)[+|-]digits] whose digits make an exact
+// decimal (below). Nothing for any other text (which the general
+// conversion then reads or rejects).
 std::optional<double> read_simple_decimal(std::string_view text) {
   const char* p = text.data();
   const char* end = p + text.size();
@@ -61,13 +55,20 @@ std::optional<double> read_simple_decimal(std::string_view text) {
     }
     scale += negative_exponent ? -exponent : exponent;
   }
-  if (mantissa > kLargestExactInteger || scale > kLargestExactPower || scale < -kLargestExactPower) return std::nullopt;
-  const auto m = static_cast<double>(mantissa);
-  const double magnitude = scale >= 0 ? m * kExactPowers[scale] : m / kExactPowers[-scale];
-  return negative ? -magnitude : magnitude;
+  const std::optional<double> magnitude = exact_decimal(mantissa, scale);
+  if (!magnitude) return std::nullopt;
+  return negative ? -*magnitude : *magnitude;
 }
 
 }  // namespace
+
+std::optional<double> exact_decimal(std::uint64_t mantissa, int scale) {
+  constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
+  if (mantissa > kLargestExactInteger || scale > kLargestExactPowerOfTen || scale < -kLargestExactPowerOfTen) {
+    return std::nullopt;
+  }
+  return scale_by_exact_power_of_ten(static_cast<double>(mantissa), scale);
+}
 
 std::optional<double> read_real_item(std::string_view text) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);

@@ -7,13 +7,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "text/exact_powers.h"
+
 namespace keldor::engine {
 namespace {
 
-// Every power of ten up to 10^22 is exact as a double.
-constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int kLargestExactPower = 22;
 constexpr int kMostFastDigits = 15;
 constexpr std::uint64_t kIntegerPowers[] = {1ULL,
                                             10ULL,
@@ -39,8 +37,8 @@ constexpr std::uint64_t kIntegerPowers[] = {1ULL,
 // product, so a fraction farther than that from one half rounds the same
 // way as the exact product does. Nothing when that cannot be told.
 std::optional<std::uint64_t> nearest_integer(double magnitude, int power) {
-  if (power > kLargestExactPower || power < -kLargestExactPower) return std::nullopt;
-  const double scaled = power >= 0 ? magnitude * kExactPowers[power] : magnitude / kExactPowers[-power];
+  if (power > kLargestExactPowerOfTen || power < -kLargestExactPowerOfTen) return std::nullopt;
+  const double scaled = scale_by_exact_power_of_ten(magnitude, power);
   if (!(scaled < 0x1p52)) return std::nullopt;
   const auto whole = static_cast<std::uint64_t>(scaled);       // truncates: the floor of a positive value
   const double fraction = scaled - static_cast<double>(whole);  // exact below 2^52
