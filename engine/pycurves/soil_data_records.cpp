@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "model/problem_state.h"
 #include "text/fixed_format.h"
@@ -43,18 +44,31 @@ std::optional<double> point_field_read_back(double value) {
   return read_real_item(std::string_view(field).substr(field.find_first_not_of(' ')));
 }
 
+using ReadPoint = std::pair<std::optional<double>, std::optional<double>>;  // p and y as read
+
+// Raw points 1 to n as read, at index 1 to n of y and p; false when one
+// of them does not read.
+template <class Reading>
+bool read_back_points(const SoilDataRecords::Curve& curve, Reading read_point, std::vector<double>& y,
+                      std::vector<double>& p) {
+  y.assign(curve.points.size() + 1, 0.0);
+  p.assign(curve.points.size() + 1, 0.0);
+  for (std::size_t i = 1; i <= curve.points.size(); ++i) {
+    const auto [p_read, y_read] = read_point(curve.points[i - 1]);
+    if (!p_read || !y_read) return false;
+    p[i] = *p_read;
+    y[i] = *y_read;
+  }
+  return true;
+}
+
 std::optional<SoilDataCurve> user_set_read_back(const SoilDataRecords::Curve& set) {
   const auto points = static_cast<int>(set.points.size());
-  if (points > kMaxCurvePoints) return std::nullopt;
-  std::vector<double> y(static_cast<std::size_t>(points) + 1), p(y.size());
-  for (int i = 1; i <= points; ++i) {
-    const SoilDataRecords::Point& point = set.points[static_cast<std::size_t>(i - 1)];
-    const std::optional<double> p_read = free_item_read_back(point.p);
-    const std::optional<double> y_read = free_item_read_back(point.y);
-    if (!p_read || !y_read) return std::nullopt;
-    p[static_cast<std::size_t>(i)] = *p_read;
-    y[static_cast<std::size_t>(i)] = *y_read;
-  }
+  std::vector<double> y, p;
+  const auto read_point = [](const SoilDataRecords::Point& point) {
+    return ReadPoint{free_item_read_back(point.p), free_item_read_back(point.y)};
+  };
+  if (points > kMaxCurvePoints || !read_back_points(set, read_point, y, p)) return std::nullopt;
   SoilDataCurve curve;
   curve.station = set.station;
   set_soil_data_points(y, p, points, curve);
@@ -63,18 +77,15 @@ std::optional<SoilDataCurve> user_set_read_back(const SoilDataRecords::Curve& se
 
 std::optional<SoilDataCurve> generated_read_back(const SoilDataRecords::Curve& generated, double H) {
   const std::optional<double> depth = free_item_read_back(generated.depth);
-  if (!depth || generated.points.size() != kGeneratedPoints) return std::nullopt;
-  std::vector<double> y(kGeneratedPoints + 1), p(kGeneratedPoints + 1);
-  for (int i = 1; i <= kGeneratedPoints; ++i) {
-    const SoilDataRecords::Point& point = generated.points[static_cast<std::size_t>(i - 1)];
-    if (point.index < -9999 || point.index > 99999) return std::nullopt;  // beyond I5
+  const auto read_point = [](const SoilDataRecords::Point& point) {
+    if (point.index < -9999 || point.index > 99999) return ReadPoint{};  // beyond I5
     // Packed records put y right after p: a negative y fills its field and runs into p.
-    if (point.spacing == PointRecordSpacing::packed && point.y < 0) return std::nullopt;
-    const std::optional<double> p_read = point_field_read_back(point.p);
-    const std::optional<double> y_read = point_field_read_back(point.y);
-    if (!p_read || !y_read) return std::nullopt;
-    p[static_cast<std::size_t>(i)] = *p_read;
-    y[static_cast<std::size_t>(i)] = *y_read;
+    if (point.spacing == PointRecordSpacing::packed && point.y < 0) return ReadPoint{};
+    return ReadPoint{point_field_read_back(point.p), point_field_read_back(point.y)};
+  };
+  std::vector<double> y, p;
+  if (!depth || generated.points.size() != kGeneratedPoints || !read_back_points(generated, read_point, y, p)) {
+    return std::nullopt;
   }
   SoilDataCurve curve;
   curve.generated = true;
