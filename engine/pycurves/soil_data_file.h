@@ -18,7 +18,6 @@
 namespace keldor::engine {
 
 inline constexpr const char* kSoilDataFileName = "SOILDATA";
-inline constexpr int kGeneratedCurvePoints = 34;
 
 // In a directory the records are written as they come; in memory they are
 // kept as values and handed over on close (see SoilDataRecords).

@@ -15,9 +15,8 @@
 namespace keldor::engine {
 namespace {
 
-constexpr int kGeneratedPoints = 34;  // two branches, each from zero deflection
-constexpr int kBranchPoints = kGeneratedPoints / 2;
-constexpr int kMergedPoints = kGeneratedPoints - 1;
+constexpr int kBranchPoints = kGeneratedCurvePoints / 2;
+constexpr int kMergedPoints = kGeneratedCurvePoints - 1;
 
 void append_point_field(std::string& record, double value) { append_exponent(record, value, 10, 3); }
 
@@ -84,14 +83,14 @@ std::optional<SoilDataCurve> generated_read_back(const SoilDataRecords::Curve& g
     return ReadPoint{point_field_read_back(point.p), point_field_read_back(point.y)};
   };
   std::vector<double> y, p;
-  if (!depth || generated.points.size() != kGeneratedPoints || !read_back_points(generated, read_point, y, p)) {
+  if (!depth || generated.points.size() != kGeneratedCurvePoints || !read_back_points(generated, read_point, y, p)) {
     return std::nullopt;
   }
   SoilDataCurve curve;
   curve.generated = true;
   curve.depth = *depth;
   curve.station = static_cast<int>(std::lround(*depth / H));
-  set_soil_data_points(y, p, kGeneratedPoints, curve);
+  set_soil_data_points(y, p, kGeneratedCurvePoints, curve);
   return curve;
 }
 
@@ -103,7 +102,7 @@ std::string soil_data_heading_record(const SoilDataRecords::Curve& curve) {
   if (curve.user_set) {
     return format_free_record({std::int64_t{curve.station}, static_cast<std::int64_t>(curve.points.size())}) + '\n';
   }
-  return format_free_record({curve.depth, std::int64_t{kGeneratedPoints}}) + '\n';
+  return format_free_record({curve.depth, std::int64_t{kGeneratedCurvePoints}}) + '\n';
 }
 
 std::string soil_data_point_record(bool user_set, const SoilDataRecords::Point& point) {

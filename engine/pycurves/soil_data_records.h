@@ -12,6 +12,9 @@
 
 namespace keldor::engine {
 
+// Points of a generated curve: two 17-point branches, each from zero deflection.
+inline constexpr int kGeneratedCurvePoints = 34;
+
 // How a point record spaces its three fields (I5, then p and y as E10.3):
 // one blank before each real, two blanks before each, or one blank before
 // the pair only.
