@@ -68,7 +68,7 @@ void append_fixed_point(std::string& out, double value, int width, int decimals)
   const char* end = fixed_point_text(std::fabs(value), decimals, buffer);
   const std::string_view body(buffer, static_cast<std::size_t>(end - buffer));
   // A value that rounds to zero prints without a sign (no "-0.000").
-  const bool all_zero = body.find_first_not_of("0.") == std::string_view::npos;
+  const bool all_zero = std::all_of(body.begin(), body.end(), [](char c) { return c == '0' || c == '.'; });
   append_fitted(out, (value < 0 && !all_zero) ? "-" : "", body, width);
 }
 

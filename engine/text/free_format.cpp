@@ -1,5 +1,6 @@
 #include "text/free_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -49,7 +50,7 @@ std::string format_free_real(double value) {
   if (value < 0) text += '-';
   append_general(text, std::fabs(value));
   // Keep a decimal point or exponent so the item reads back as a real.
-  if (text.find_first_of(".e") == std::string::npos) text += ".0";
+  if (std::none_of(text.begin(), text.end(), [](char c) { return c == '.' || c == 'e'; })) text += ".0";
   return text;
 }
 
