@@ -4,6 +4,7 @@
 // never looks at them (no file is created, nothing is left behind).
 #pragma once
 
+#include <any>
 #include <filesystem>
 #include <istream>
 #include <map>
@@ -27,8 +28,18 @@ class ScratchPlace {
   // The file's name for messages: its path, or its bare name in memory.
   std::filesystem::path path_of(const std::string& name) const;
 
+  bool in_memory_place() const { return memory_ != nullptr; }
+  // In memory, a writer may file its records as values in place of the
+  // text (replacing either), for the reader of the same run to take back
+  // with kept(), which is null when the place holds no values of that name.
+  void keep(const std::string& name, std::any values) const;
+  const std::any* kept(const std::string& name) const;
+
  private:
-  using MemoryFiles = std::map<std::string, std::string>;
+  struct MemoryFiles {
+    std::map<std::string, std::string> texts;
+    std::map<std::string, std::any> values;
+  };
   ScratchPlace() = default;
 
   std::filesystem::path directory_;

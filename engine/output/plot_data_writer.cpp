@@ -20,7 +20,8 @@ void PlotDataWriter::pressure_section(std::vector<PressurePoint>& points, int pr
   for (std::size_t i = 0; i < points.size(); i += step) {
     PressurePoint& p = points[i];
     if (p.EPACT == 0.0) p.EPACT = kZeroSoilPressure;
-    out_ << format_fixed("4(2X,E10.3)", {p.EPDEPTH, p.EPTOTAL, p.EPACT, p.EPSUR}) << '\n';
+    static const FixedLayout kRow("4(2X,E10.3)");
+    out_ << kRow.format({p.EPDEPTH, p.EPTOTAL, p.EPACT, p.EPSUR}) << '\n';
   }
 }
 
@@ -58,8 +59,8 @@ void PlotDataWriter::results_section(int KPLOT, int iunits, const std::vector<Re
   out_ << format_free_record({std::int64_t{KPLOT}, plotted, std::int64_t{iunits}}) << '\n';
   for (const ResultRow& row : rows) {
     if (row.station < 0) continue;
-    out_ << format_fixed("5(1X,E13.4)", {row.depth, row.deflection, row.moment, row.shear, row.net_reaction})
-         << '\n';
+    static const FixedLayout kRow("5(1X,E13.4)");
+    out_ << kRow.format({row.depth, row.deflection, row.moment, row.shear, row.net_reaction}) << '\n';
   }
 }
 

@@ -41,10 +41,11 @@ void write_results_section(ReportWriter& report, const UnitLabels& labels, const
   report.message(std::string(20, '-'));
   write_messages(report, outcome);
   write_column_heading(report, labels);
+  static const FixedLayout kRow("2X,I4,2X,E10.3,6E12.3");
   for (const ResultRow& row : rows) {
     if (row.station < 0 || row.station > NI) continue;
-    report.formatted("2X,I4,2X,E10.3,6E12.3", {static_cast<std::int64_t>(row.station), row.depth, row.deflection,
-                                               row.slope, row.moment, row.shear, row.net_reaction, row.EI});
+    report.formatted(kRow, {static_cast<std::int64_t>(row.station), row.depth, row.deflection,
+                            row.slope, row.moment, row.shear, row.net_reaction, row.EI});
   }
 }
 

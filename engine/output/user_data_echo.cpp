@@ -11,8 +11,9 @@ void write_pressure_rows(ReportWriter& report, const UnitLabels& units, const st
   report.formatted("8X,1X,A,17X,A", {units.L3(), units.force_per_length()});
   report.line("        --------       ------------------------");
   const std::size_t step = static_cast<std::size_t>(print_step < 1 ? 1 : print_step);
+  static const FixedLayout kRow("6X,E10.3,10X,E10.3");
   for (std::size_t i = 0; i < points.size(); i += step) {
-    report.formatted("6X,E10.3,10X,E10.3", {points[i].EPDEPTH, points[i].EPTOTAL});
+    report.formatted(kRow, {points[i].EPDEPTH, points[i].EPTOTAL});
   }
 }
 
@@ -49,8 +50,9 @@ void write_user_curve_echo(ReportWriter& report, const UnitLabels& units, const 
     report.line("                      Y                   P    ");
     report.formatted("18X,2X,A,16X,A", {units.L3(), units.force_per_length()});
     report.line("                  ---------            --------");
+    static const FixedLayout kRow("17X,E10.3,10X,E10.3");
     for (std::size_t i = 0; i < set.Y.size(); ++i) {
-      report.formatted("17X,E10.3,10X,E10.3", {set.YMULT * set.Y[i], set.PMULT * set.P[i]});
+      report.formatted(kRow, {set.YMULT * set.Y[i], set.PMULT * set.P[i]});
     }
   }
 }

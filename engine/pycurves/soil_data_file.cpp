@@ -1,8 +1,8 @@
 #include "pycurves/soil_data_file.h"
 
+#include <stdexcept>
+
 #include "model/run_stop.h"
-#include "text/fixed_format.h"
-#include "text/free_format.h"
 
 namespace keldor::engine {
 namespace {
@@ -14,39 +14,51 @@ ReportedStop write_failure(const ScratchPlace& scratch) {
 
 }  // namespace
 
-SoilDataFile::SoilDataFile(const ScratchPlace& scratch) : scratch_(scratch), out_(scratch.create(kSoilDataFileName)) {
+SoilDataFile::SoilDataFile(const ScratchPlace& scratch) : scratch_(scratch) {
+  if (scratch_.in_memory_place()) return;
+  out_ = scratch.create(kSoilDataFileName);
   if (!*out_) throw write_failure(scratch_);
 }
 
-void SoilDataFile::write_count(int curves) { *out_ << format_free_record({std::int64_t{curves}}) << '\n'; }
-
-void SoilDataFile::write_user_set(const PyCurveSet& set) {
-  const auto points = static_cast<std::int64_t>(set.Y.size());
-  *out_ << format_free_record({std::int64_t{set.CSTA}, points}) << '\n';
-  for (std::size_t i = 0; i < set.Y.size(); ++i) {
-    *out_ << format_free_record({static_cast<std::int64_t>(i + 1), set.PMULT * set.P[i], set.YMULT * set.Y[i]}) << '\n';
-  }
-}
-
-void SoilDataFile::write_curve_heading(double depth) {
-  *out_ << format_free_record({depth, std::int64_t{kGeneratedCurvePoints}}) << '\n';
-}
-
-void SoilDataFile::write_point(int index, double p, double y, PointRecordSpacing spacing) {
-  const bool wide = spacing == PointRecordSpacing::double_blanks;
-  const char* before_p = wide ? "  " : " ";
-  const char* before_y = wide ? "  " : spacing == PointRecordSpacing::packed ? "" : " ";
-  std::string record;
-  append_integer(record, index, 5);
-  record += before_p;
-  append_exponent(record, p, 10, 3);
-  record += before_y;
-  append_exponent(record, y, 10, 3);
-  record += '\n';
+void SoilDataFile::write(const std::string& record) {
   out_->write(record.data(), static_cast<std::streamsize>(record.size()));
 }
 
+void SoilDataFile::write_count(int curves) {
+  records_.count = curves;
+  if (out_) write(soil_data_count_record(curves));
+}
+
+void SoilDataFile::write_user_set(const PyCurveSet& set) {
+  SoilDataRecords::Curve& curve = records_.curves.emplace_back();
+  curve.user_set = true;
+  curve.station = set.CSTA;
+  for (std::size_t i = 0; i < set.Y.size(); ++i) {
+    curve.points.push_back({static_cast<int>(i + 1), set.PMULT * set.P[i], set.YMULT * set.Y[i]});
+  }
+  if (!out_) return;
+  write(soil_data_heading_record(curve));
+  for (const SoilDataRecords::Point& point : curve.points) write(soil_data_point_record(true, point));
+}
+
+void SoilDataFile::write_curve_heading(double depth) {
+  SoilDataRecords::Curve& curve = records_.curves.emplace_back();
+  curve.depth = depth;
+  if (out_) write(soil_data_heading_record(curve));
+}
+
+void SoilDataFile::write_point(int index, double p, double y, PointRecordSpacing spacing) {
+  if (records_.curves.empty()) throw std::logic_error("SOILDATA point record before its curve heading");
+  const SoilDataRecords::Point& point = records_.curves.back().points.emplace_back(
+      SoilDataRecords::Point{index, p, y, spacing});
+  if (out_) write(soil_data_point_record(false, point));
+}
+
 void SoilDataFile::close() {
+  if (!out_) {
+    scratch_.keep(kSoilDataFileName, std::move(records_));
+    return;
+  }
   out_->flush();
   if (!*out_) throw write_failure(scratch_);
   out_.reset();

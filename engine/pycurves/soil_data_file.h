@@ -13,17 +13,14 @@
 #include "model/problem_state.h"
 #include "model/scratch_place.h"
 #include "model/soil_data_curve.h"
+#include "pycurves/soil_data_records.h"
 
 namespace keldor::engine {
 
 inline constexpr const char* kSoilDataFileName = "SOILDATA";
-inline constexpr int kGeneratedCurvePoints = 34;
 
-// How a point record spaces its three fields (I5, then p and y as E10.3):
-// one blank before each real, two blanks before each, or one blank before
-// the pair only.
-enum class PointRecordSpacing { single_blanks, double_blanks, packed };
-
+// In a directory the records are written as they come; in memory they are
+// kept as values and handed over on close (see SoilDataRecords).
 class SoilDataFile {
  public:
   // Creates (or replaces) the file in the scratch place; a file that cannot
@@ -40,8 +37,11 @@ class SoilDataFile {
   void close();
 
  private:
+  void write(const std::string& record);
+
   ScratchPlace scratch_;
-  std::unique_ptr<std::ostream> out_;
+  std::unique_ptr<std::ostream> out_;  // in a directory
+  SoilDataRecords records_;
 };
 
 // Reads the file back: the user sets as written, each generated curve's two

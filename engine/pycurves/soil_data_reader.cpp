@@ -1,7 +1,7 @@
 #include "pycurves/soil_data_file.h"
 
-#include <array>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "model/problem_state.h"
@@ -13,35 +13,10 @@ namespace keldor::engine {
 namespace {
 
 constexpr int kRawPoints = kGeneratedCurvePoints;  // two branches, each from zero deflection
-constexpr int kBranchPoints = kRawPoints / 2;
-constexpr int kMergedPoints = kRawPoints - 1;
 
-// Points 1-17 resist positive deflection (excavation side), 18-34 negative
-// deflection (backfill side). The backfill branch is mirrored to negative
-// deflections in reverse order; its origin (point 18) and the excavation
-// branch's origin (point 1) meet at zero, and point 1 is dropped.
-void merge_branches(const std::array<double, kRawPoints + 1>& y, const std::array<double, kRawPoints + 1>& p,
-                    SoilDataCurve& curve) {
-  curve.y.resize(kMergedPoints);
-  curve.p.resize(kMergedPoints);
-  for (int i = 1; i <= kBranchPoints; ++i) {
-    curve.y[i - 1] = -y[35 - i];
-    curve.p[i - 1] = p[35 - i];
-  }
-  for (int i = kBranchPoints + 1; i <= kMergedPoints; ++i) {
-    curve.y[i - 1] = y[i - 16];
-    curve.p[i - 1] = -p[i - 16];
-  }
-}
-
-}  // namespace
-
-std::vector<SoilDataCurve> read_soil_data(const ScratchPlace& scratch, int user_sets, double H,
-                                          Console& console) {
-  const std::string file = scratch.path_of(kSoilDataFileName).string();
-  const std::unique_ptr<std::istream> in = scratch.open(kSoilDataFileName);
-  if (!*in) throw ReportedStop({"ERROR -- THE P-Y CURVE FILE " + file + " CANNOT BE OPENED"});
-  DataFileReader reader(*in, file);
+std::vector<SoilDataCurve> read_soil_data_text(std::istream& in, const std::string& file, int user_sets, double H,
+                                               Console& console) {
+  DataFileReader reader(in, file);
   reader.begin_record("(NUMBER OF CURVES)");
   const int count = reader.read_int("NCURVE");
   console.line(" " + std::to_string(count));
@@ -64,22 +39,34 @@ std::vector<SoilDataCurve> read_soil_data(const ScratchPlace& scratch, int user_
     if (points < 0 || points > kMaxCurvePoints || (curve.generated && points != kRawPoints)) {
       reader.fail("POINTS", "UNEXPECTED NUMBER OF POINTS " + std::to_string(points));
     }
-    std::array<double, kRawPoints + 1> y{};
-    std::array<double, kRawPoints + 1> p{};
+    std::vector<double> y(kRawPoints + 1), p(kRawPoints + 1);
     for (int i = 1; i <= points; ++i) {
       reader.begin_record(name);
       reader.read_int("INDEX");
       p[static_cast<std::size_t>(i)] = reader.read_real("P");
       y[static_cast<std::size_t>(i)] = reader.read_real("Y");
     }
-    if (curve.generated) {
-      merge_branches(y, p, curve);
-    } else {
-      curve.y.assign(y.begin() + 1, y.begin() + 1 + points);
-      curve.p.assign(p.begin() + 1, p.begin() + 1 + points);
-    }
+    set_soil_data_points(y, p, points, curve);
   }
   return curves;
+}
+
+}  // namespace
+
+std::vector<SoilDataCurve> read_soil_data(const ScratchPlace& scratch, int user_sets, double H,
+                                          Console& console) {
+  const std::string file = scratch.path_of(kSoilDataFileName).string();
+  if (const auto* records = std::any_cast<SoilDataRecords>(scratch.kept(kSoilDataFileName))) {
+    if (std::optional<std::vector<SoilDataCurve>> curves = records->read_back(user_sets, H)) {
+      console.line(" " + std::to_string(records->count));
+      return std::move(*curves);
+    }
+    std::istringstream text(records->text());
+    return read_soil_data_text(text, file, user_sets, H, console);
+  }
+  const std::unique_ptr<std::istream> in = scratch.open(kSoilDataFileName);
+  if (!*in) throw ReportedStop({"ERROR -- THE P-Y CURVE FILE " + file + " CANNOT BE OPENED"});
+  return read_soil_data_text(*in, file, user_sets, H, console);
 }
 
 }  // namespace keldor::engine

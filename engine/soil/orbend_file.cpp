@@ -31,8 +31,9 @@ void finish(std::unique_ptr<std::ostream> out, const ScratchPlace& scratch, cons
 void write_orbend_file(const ScratchPlace& scratch, const std::vector<PressurePoint>& points) {
   std::unique_ptr<std::ostream> out = open_for_writing(scratch, kOrbendFileName);
   *out << format_free_record({static_cast<std::int64_t>(points.size())}) << '\n';
+  static const FixedLayout kRow("5X,E10.3,4X,E10.3,4X,E10.3,4X,E10.3");
   for (const PressurePoint& p : points) {
-    *out << format_fixed("5X,E10.3,4X,E10.3,4X,E10.3,4X,E10.3", {p.EPDEPTH, p.EPTOTAL, p.EPACT, p.EPSUR}) << '\n';
+    *out << kRow.format({p.EPDEPTH, p.EPTOTAL, p.EPACT, p.EPSUR}) << '\n';
   }
   finish(std::move(out), scratch, kOrbendFileName);
 }

@@ -5,17 +5,18 @@
 #include <utility>
 
 #include "model/run_stop.h"
+#include "text/real_reading.h"
 
 namespace keldor::engine {
 namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-// Splits a line into items. A comma separates like a blank, except that two
-// commas with nothing between them (or a comma at the start of a line)
-// stand for an empty item, which no number reads from.
-std::vector<std::string> split_items(const std::string& line) {
-  std::vector<std::string> items;
+// Splits a line into items (views into it). A comma separates like a blank,
+// except that two commas with nothing between them (or a comma at the start
+// of a line) stand for an empty item, which no number reads from.
+void split_items(std::string_view line, std::vector<std::string_view>& items) {
+  items.clear();
   bool expect_item = true;  // at the start, or right after a comma
   std::size_t i = 0;
   while (i < line.size()) {
@@ -32,34 +33,32 @@ std::vector<std::string> split_items(const std::string& line) {
       expect_item = false;
     }
   }
-  return items;
 }
 
-std::string shown_item(const std::string& text) {
-  return text.empty() ? std::string("AN EMPTY ITEM") : "'" + text + "'";
+std::string shown_item(std::string_view text) {
+  return text.empty() ? std::string("AN EMPTY ITEM") : "'" + std::string(text) + "'";
 }
 
 }  // namespace
 
 DataFileReader::DataFileReader(std::istream& in, std::string file_name) : in_(in), file_name_(std::move(file_name)) {}
 
-void DataFileReader::begin_record(std::string record) {
-  record_ = std::move(record);
+void DataFileReader::begin_record(std::string_view record) {
+  record_.assign(record);
   items_.clear();
   next_ = 0;
 }
 
 bool DataFileReader::fetch_line() {
-  std::string line;
-  if (!std::getline(in_, line)) return false;
+  if (!std::getline(in_, line_)) return false;
   ++line_number_;
-  items_ = split_items(line);
+  split_items(line_, items_);
   next_ = 0;
   return true;
 }
 
-std::string DataFileReader::read_text_line(std::string record) {
-  begin_record(std::move(record));
+std::string DataFileReader::read_text_line(std::string_view record) {
+  begin_record(record);
   std::string line;
   if (!std::getline(in_, line)) {
     throw ReportedStop({"ERROR IN DATA FILE " + file_name_ + ": THE FILE ENDS AFTER LINE " +
@@ -91,7 +90,7 @@ void DataFileReader::fail(std::string_view item, const std::string& problem) con
                       "RECORD " + record_ + ", ITEM " + std::string(item) + ": " + problem});
 }
 
-std::string DataFileReader::next_item(std::string_view item, std::string_view expected) {
+std::string_view DataFileReader::next_item(std::string_view item, std::string_view expected) {
   while (next_ >= items_.size()) {
     if (!fetch_line()) {
       throw ReportedStop({"ERROR IN DATA FILE " + file_name_ + ": THE FILE ENDS AFTER LINE " +
@@ -104,7 +103,7 @@ std::string DataFileReader::next_item(std::string_view item, std::string_view ex
 }
 
 int DataFileReader::read_int(std::string_view item) {
-  const std::string text = next_item(item, "AN INTEGER");
+  const std::string_view text = next_item(item, "AN INTEGER");
   const char* first = text.data();
   const char* last = text.data() + text.size();
   if (first != last && *first == '+') ++first;
@@ -117,20 +116,10 @@ int DataFileReader::read_int(std::string_view item) {
 }
 
 double DataFileReader::read_real(std::string_view item) {
-  std::string text = next_item(item, "A REAL NUMBER");
-  std::string normalised = text;
-  for (char& c : normalised) {
-    if (c == 'D' || c == 'd') c = 'E';  // exponent letter D as in 1.5D3
-  }
-  const char* first = normalised.data();
-  const char* last = normalised.data() + normalised.size();
-  if (first != last && *first == '+') ++first;
-  double value = 0;
-  const auto result = std::from_chars(first, last, value, std::chars_format::general);
-  if (first == last || result.ec != std::errc() || result.ptr != last || !std::isfinite(value)) {
-    fail(item, "EXPECTED A REAL NUMBER, FOUND " + shown_item(text));
-  }
-  return value;
+  const std::string_view text = next_item(item, "A REAL NUMBER");
+  const std::optional<double> value = read_real_item(text);
+  if (!value) fail(item, "EXPECTED A REAL NUMBER, FOUND " + shown_item(text));
+  return *value;
 }
 
 }  // namespace keldor::engine

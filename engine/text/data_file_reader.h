@@ -23,10 +23,10 @@ class DataFileReader {
 
   // Starts a new record on the next line; record names the record in
   // messages, e.g. "R3 (GEOMETRY)".
-  void begin_record(std::string record);
+  void begin_record(std::string_view record);
 
   // The next line as text (the title record). Throws at end of file.
-  std::string read_text_line(std::string record);
+  std::string read_text_line(std::string_view record);
   // True when nothing but blank lines remains.
   bool at_end();
 
@@ -39,16 +39,17 @@ class DataFileReader {
   [[noreturn]] void fail(std::string_view item, const std::string& problem) const;
 
  private:
-  std::string next_item(std::string_view item, std::string_view expected);
+  // A view into the current line, valid until the next line is fetched.
+  std::string_view next_item(std::string_view item, std::string_view expected);
   bool fetch_line();
 
   std::istream& in_;
   std::string file_name_;
   std::string record_;
-  std::vector<std::string> items_;  // items of the current line
+  std::string line_;                      // the current line
+  std::vector<std::string_view> items_;  // items of the current line, views into line_
   std::size_t next_ = 0;
   int line_number_ = 0;
-  bool line_taken_ = false;  // the current record has read from the current line
 };
 
 }  // namespace keldor::engine

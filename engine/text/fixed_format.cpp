@@ -4,10 +4,11 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+
+#include "text/rounded_digits.h"
 
 namespace keldor::engine {
 namespace {
@@ -21,7 +22,12 @@ void append_fitted(std::string& out, std::string_view sign, std::string_view bod
     out.append(w, '*');
     return;
   }
-  out.append(w - sign.size() - body.size(), ' ').append(sign).append(body);
+  // Built in place: the blanks, the sign and the body in one growth of the line.
+  const std::size_t start = out.size();
+  out.resize(start + w, ' ');
+  char* end = out.data() + start + w;
+  std::copy(body.begin(), body.end(), end - body.size());
+  std::copy(sign.begin(), sign.end(), end - body.size() - sign.size());
 }
 
 // NaN and infinities print as words, right-aligned, when they fit.
@@ -58,12 +64,11 @@ std::string format_exponent(double value, int width, int decimals, char letter) 
 
 void append_fixed_point(std::string& out, double value, int width, int decimals) {
   if (!std::isfinite(value)) return append_non_finite(out, value, width);
-  // to_chars rounds the exact binary value correctly, as printf does.
   char buffer[400];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, decimals).ptr;
+  const char* end = fixed_point_text(std::fabs(value), decimals, buffer);
   const std::string_view body(buffer, static_cast<std::size_t>(end - buffer));
   // A value that rounds to zero prints without a sign (no "-0.000").
-  const bool all_zero = body.find_first_not_of("0.") == std::string_view::npos;
+  const bool all_zero = std::all_of(body.begin(), body.end(), [](char c) { return c == '0' || c == '.'; });
   append_fitted(out, (value < 0 && !all_zero) ? "-" : "", body, width);
 }
 
@@ -77,16 +82,7 @@ void append_exponent(std::string& out, double value, int width, int decimals, ch
   if (value == 0.0) {
     std::fill(digits, digits + decimals, '0');
   } else {
-    // Scientific to_chars rounds correctly, carrying into the exponent
-    // (9.9995 -> 1.000e+01): "d.ddde+XX" gives the digits and the exponent.
-    char text[64];
-    const auto end =
-        std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific, decimals - 1).ptr;
-    const char* e = std::find(text, end, 'e');
-    digits[0] = text[0];
-    if (decimals > 1) std::copy(static_cast<const char*>(text) + 2, e, digits + 1);
-    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
-    exponent += 1;
+    exponent = significant_digits(std::fabs(value), decimals, digits);
   }
   const int magnitude = std::abs(exponent);
   if (magnitude > 999) {
@@ -111,16 +107,16 @@ std::string format_text(std::string_view text, int width) {
 
 namespace {
 
-// Walks a layout, consuming values as its fields are met.
-class LayoutWriter {
+// Reads a layout into the flat list of its items, repeat counts and groups
+// written out. A layout that does not parse is a programming error.
+class LayoutParser {
  public:
-  LayoutWriter(std::string_view layout, std::initializer_list<FieldValue> values)
-      : layout_(layout), next_(values.begin()), end_(values.end()) {}
+  explicit LayoutParser(std::string_view layout) : layout_(layout) {}
 
-  std::string run() {
-    write_list(/*in_group=*/false);
-    if (next_ != end_) fail("more values than fields");
-    return out_;
+  std::vector<FixedLayout::Item> run() {
+    std::vector<FixedLayout::Item> items;
+    read_list(items, /*in_group=*/false);
+    return items;
   }
 
  private:
@@ -144,8 +140,8 @@ class LayoutWriter {
     return any ? n : -1;
   }
 
-  // Writes items until the end of the layout or the closing parenthesis of a group.
-  void write_list(bool in_group) {
+  // Reads items until the end of the layout or the closing parenthesis of a group.
+  void read_list(std::vector<FixedLayout::Item>& items, bool in_group) {
     for (;;) {
       skip_blanks();
       if (at_end()) {
@@ -157,37 +153,34 @@ class LayoutWriter {
         ++pos_;
         return;
       }
-      write_item();
-      if (stopped_) return;
+      read_item(items);
     }
   }
 
-  void write_item() {
+  void read_item(std::vector<FixedLayout::Item>& items) {
+    using Kind = FixedLayout::Item::Kind;
     if (peek() == '/') {
       ++pos_;
-      out_ += '\n';
+      items.push_back({Kind::newline, ' ', 0, -1, {}});
       return;
     }
     if (peek() == '\'') {
-      write_literal();
+      items.push_back({Kind::literal, ' ', 0, -1, read_literal()});
       return;
     }
     const int count = read_number();
+    const int repeats = count < 0 ? 1 : count;
     if (peek() == '(') {
       ++pos_;
-      const std::size_t group_start = pos_;
-      const int repeats = count < 0 ? 1 : count;
-      for (int k = 0; k < repeats && !stopped_; ++k) {
-        pos_ = group_start;
-        write_list(/*in_group=*/true);
-      }
-      if (repeats == 0) skip_group();
+      std::vector<FixedLayout::Item> group;
+      read_list(group, /*in_group=*/true);
+      for (int k = 0; k < repeats; ++k) items.insert(items.end(), group.begin(), group.end());
       return;
     }
     const char code = static_cast<char>(std::toupper(static_cast<unsigned char>(peek())));
     ++pos_;
     if (code == 'X') {
-      out_ += std::string(static_cast<std::size_t>(count < 0 ? 1 : count), ' ');
+      items.push_back({Kind::blanks, ' ', repeats, -1, {}});
       return;
     }
     const int width = read_number();
@@ -196,86 +189,113 @@ class LayoutWriter {
       ++pos_;
       decimals = read_number();
     }
-    const int repeats = count < 0 ? 1 : count;
-    for (int k = 0; k < repeats && !stopped_; ++k) write_field(code, width, decimals);
+    check_field(code, width, decimals);
+    for (int k = 0; k < repeats; ++k) items.push_back({Kind::field, code, width, decimals, {}});
   }
 
-  void skip_group() {
-    int depth = 1;
-    while (!at_end() && depth > 0) {
-      if (layout_[pos_] == '(') ++depth;
-      if (layout_[pos_] == ')') --depth;
-      ++pos_;
-    }
-  }
-
-  void write_literal() {
-    ++pos_;
-    for (;;) {
-      if (at_end()) fail("unclosed text");
-      const char c = layout_[pos_++];
-      if (c == '\'') {
-        if (peek() != '\'') return;
-        ++pos_;
-      }
-      out_ += c;
-    }
-  }
-
-  void write_field(char code, int width, int decimals) {
-    if (next_ == end_) {
-      stopped_ = true;
-      return;
-    }
-    const FieldValue& value = *next_++;
+  void check_field(char code, int width, int decimals) const {
     switch (code) {
       case 'I':
         if (width < 1) fail("I field without width");
-        append_integer(out_, integer_of(value), width);
         return;
       case 'F':
         if (width < 1 || decimals < 0) fail("F field needs w.d");
-        append_fixed_point(out_, real_of(value), width, decimals);
         return;
       case 'E':
       case 'D':
         if (width < 1 || decimals < 1) fail("E/D field needs w.d");
-        append_exponent(out_, real_of(value), width, decimals, code);
         return;
-      case 'A': {
-        const auto* text = std::get_if<std::string_view>(&value);
-        if (text == nullptr) fail("A field needs text");
-        out_ += width < 0 ? std::string(*text) : format_text(*text, width);
+      case 'A':
         return;
-      }
       default:
         fail(std::string("unknown field code '") + code + "'");
     }
   }
 
-  std::int64_t integer_of(const FieldValue& value) const {
-    const auto* n = std::get_if<std::int64_t>(&value);
-    if (n == nullptr) fail("I field needs an integer");
-    return *n;
-  }
-
-  double real_of(const FieldValue& value) const {
-    if (const auto* x = std::get_if<double>(&value)) return *x;
-    fail("real field needs a real");
+  std::string read_literal() {
+    ++pos_;
+    std::string text;
+    for (;;) {
+      if (at_end()) fail("unclosed text");
+      const char c = layout_[pos_++];
+      if (c == '\'') {
+        if (peek() != '\'') return text;
+        ++pos_;
+      }
+      text += c;
+    }
   }
 
   std::string_view layout_;
   std::size_t pos_ = 0;
-  const FieldValue* next_;
-  const FieldValue* end_;
-  bool stopped_ = false;
-  std::string out_;
 };
 
 }  // namespace
 
+FixedLayout::FixedLayout(std::string_view layout) : text_(layout), items_(LayoutParser(layout).run()) {}
+
+void FixedLayout::fail(const std::string& what) const {
+  throw std::logic_error("layout \"" + text_ + "\": " + what);
+}
+
+void FixedLayout::append(std::string& out, std::initializer_list<FieldValue> values) const {
+  const FieldValue* next = values.begin();
+  for (const Item& item : items_) {
+    switch (item.kind) {
+      case Item::Kind::newline:
+        out += '\n';
+        break;
+      case Item::Kind::literal:
+        out += item.text;
+        break;
+      case Item::Kind::blanks:
+        out.append(static_cast<std::size_t>(item.width), ' ');
+        break;
+      case Item::Kind::field:
+        // A formatted write stops at the first field without a value.
+        if (next == values.end()) return;
+        append_field(out, item, *next++);
+        break;
+    }
+  }
+  if (next != values.end()) fail("more values than fields");
+}
+
+std::string FixedLayout::format(std::initializer_list<FieldValue> values) const {
+  std::string out;
+  out.reserve(128);
+  append(out, values);
+  return out;
+}
+
+void FixedLayout::append_field(std::string& out, const Item& field, const FieldValue& value) const {
+  switch (field.code) {
+    case 'I': {
+      const auto* n = std::get_if<std::int64_t>(&value);
+      if (n == nullptr) fail("I field needs an integer");
+      return append_integer(out, *n, field.width);
+    }
+    case 'A': {
+      const auto* text = std::get_if<std::string_view>(&value);
+      if (text == nullptr) fail("A field needs text");
+      if (field.width < 0) {
+        out += *text;
+      } else {
+        out += format_text(*text, field.width);
+      }
+      return;
+    }
+    default:
+      break;
+  }
+  const auto* x = std::get_if<double>(&value);
+  if (x == nullptr) fail("real field needs a real");
+  if (field.code == 'F') return append_fixed_point(out, *x, field.width, field.decimals);
+  append_exponent(out, *x, field.width, field.decimals, field.code);
+}
+
 std::string format_fixed(std::string_view layout, std::initializer_list<FieldValue> values) {
-  return LayoutWriter(layout, values).run();
+  return FixedLayout(layout).format(values);
 }
 
 }  // namespace keldor::engine

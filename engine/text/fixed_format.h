@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace keldor::engine {
 
@@ -27,6 +28,36 @@ using FieldValue = std::variant<std::int64_t, double, std::string_view>;
 // does. A layout that does not parse, a value list longer than the layout,
 // or a value of the wrong kind is a programming error (std::logic_error).
 std::string format_fixed(std::string_view layout, std::initializer_list<FieldValue> values);
+
+// A layout read once, for lines written many times (a row per station):
+// the same text as format_fixed without reading the layout again. A layout
+// that does not parse throws std::logic_error on construction.
+class FixedLayout {
+ public:
+  explicit FixedLayout(std::string_view layout);
+
+  std::string format(std::initializer_list<FieldValue> values) const;
+  // Adds the text to a line under construction.
+  void append(std::string& out, std::initializer_list<FieldValue> values) const;
+
+  // One item of the layout with its repeats written out: n blanks (width),
+  // literal text, a line break, or a field of code I, F, E, D or A.
+  struct Item {
+    enum class Kind { blanks, literal, newline, field };
+    Kind kind;
+    char code = ' ';
+    int width = 0;
+    int decimals = -1;
+    std::string text;
+  };
+
+ private:
+  void append_field(std::string& out, const Item& field, const FieldValue& value) const;
+  [[noreturn]] void fail(const std::string& what) const;
+
+  std::string text_;
+  std::vector<Item> items_;
+};
 
 // Single fields, for code that builds a line piece by piece; the append
 // forms add the field to a line under construction without a temporary.

@@ -13,10 +13,20 @@ class ReportWriter {
  public:
   explicit ReportWriter(std::ostream& out) : out_(out) {}
 
-  void line(std::string_view text) { out_ << text << '\n'; }
+  void line(std::string_view text) {
+    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out_.put('\n');
+  }
   // A layout of the fixed-column notation; "/" in it starts a new line.
   void formatted(std::string_view layout, std::initializer_list<FieldValue> values) {
-    line(format_fixed(layout, values));
+    formatted(FixedLayout(layout), values);
+  }
+  // The same with a layout read once, for rows written many times; the
+  // line is built in a buffer kept from row to row.
+  void formatted(const FixedLayout& layout, std::initializer_list<FieldValue> values) {
+    line_.clear();
+    layout.append(line_, values);
+    line(line_);
   }
   void blank(int count = 1) {
     for (int i = 0; i < count; ++i) out_ << '\n';
@@ -33,6 +43,7 @@ class ReportWriter {
 
  private:
   std::ostream& out_;
+  std::string line_;
 };
 
 }  // namespace keldor::engine

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -75,6 +77,20 @@ TEST(FixedFormat, LayoutsWithGroupsLiteralsAndLineBreaks) {
   EXPECT_EQ(format_fixed("2(I2,I2)", {std::int64_t{1}, std::int64_t{2}, std::int64_t{3}}), " 1 2 3");
 }
 
+TEST(FixedFormat, LayoutReadOnceWritesEveryRowAlike) {
+  const FixedLayout row("2X,I4,2(1X,E10.3)");
+  EXPECT_EQ(row.format({std::int64_t{1}, 0.5, -2.0}), "     1  0.500E+00 -0.200E+01");
+  // As in one formatted write, the blanks before the first field without a value are written.
+  EXPECT_EQ(row.format({std::int64_t{12}, 9.9996}), "    12  0.100E+02 ");
+  std::string line = "A";
+  row.append(line, {std::int64_t{3}});
+  EXPECT_EQ(line, "A     3 ");
+  EXPECT_THROW(row.format({1.0}), std::logic_error);
+  // A layout that does not parse fails when it is read, before any row.
+  EXPECT_THROW(FixedLayout("2(I2"), std::logic_error);
+  EXPECT_THROW(FixedLayout("I,F5.2"), std::logic_error);
+}
+
 TEST(FixedFormat, MisusedLayoutsAreProgrammingErrors) {
   EXPECT_THROW(format_fixed("I2", {std::int64_t{1}, std::int64_t{2}}), std::logic_error);
   EXPECT_THROW(format_fixed("I2", {1.0}), std::logic_error);
@@ -90,6 +106,33 @@ TEST(FreeFormat, RecordsHoldUpTo15SignificantDigitsWithAPoint) {
   EXPECT_EQ(format_free_real(123456789.0123456789), "123456789.012346");
   EXPECT_EQ(format_free_real(0.0), "0.0");
   EXPECT_EQ(format_free_record({std::int64_t{3}, 1.5, std::int64_t{-2}}), " 3 1.5 -2");
+}
+
+// Reals of every magnitude, and values read back from three-digit fields
+// (0.123E+02), come out as the C library's "%.15g" with ".0" added to a
+// bare integer.
+TEST(FreeFormat, RealsMatchTheCLibrarysFifteenDigitGeneralFormat) {
+  std::mt19937_64 random(415);
+  std::uniform_real_distribution<double> log_magnitude(-12.0, 20.0);
+  std::uniform_int_distribution<int> three_digits(100, 999);
+  std::uniform_int_distribution<int> power(-12, 20);
+  for (int i = 0; i < 50000; ++i) {
+    const double sign = i % 2 ? -1.0 : 1.0;
+    const double value = i % 4 < 2 ? sign * std::pow(10.0, log_magnitude(random))
+                                   : sign * std::stod(std::to_string(three_digits(random)) + "e" +
+                                                      std::to_string(power(random)));
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.15g", value);
+    std::string text = expected;
+    if (text.find_first_of(".e") == std::string::npos) text += ".0";
+    ASSERT_EQ(format_free_real(value), text) << value;
+  }
+  EXPECT_EQ(format_free_real(1e100), "1e+100");
+  EXPECT_EQ(format_free_real(-1.5e-5), "-1.5e-05");
+  EXPECT_EQ(format_free_real(0.0001), "0.0001");
+  EXPECT_EQ(format_free_real(1e15), "1e+15");
+  EXPECT_EQ(format_free_real(999999999999999.0), "999999999999999.0");
+  EXPECT_EQ(format_free_real(std::numeric_limits<double>::infinity()), "inf");
 }
 
 }  // namespace
