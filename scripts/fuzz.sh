@@ -3,7 +3,11 @@
 # undefined-behaviour checks), built into build-fuzz/.
 #
 #   scripts/fuzz.sh build                    installs clang if missing, builds every harness
-#   scripts/fuzz.sh run HARNESS [SECONDS]    fuzzes one harness (default 60 s) from its corpus
+#   scripts/fuzz.sh run HARNESS [SECONDS]    fuzzes one harness (default 60 s, at most 10^7
+#                                            executions) from its corpus
+#   scripts/fuzz.sh campaign [SECONDS] [N]   runs every harness (default 1800 s each), N at a
+#                                            time (default 2), logs in build-fuzz/logs/, and
+#                                            prints a table of executions, speed, edges, findings
 #   scripts/fuzz.sh merge HARNESS [DIR...]   minimises the kept corpus, the work corpus and any
 #                                            further folders into tests/fuzz/corpus/HARNESS
 #
@@ -17,7 +21,7 @@ build=$root/build-fuzz
 limits=(-timeout=1 -rss_limit_mb=512)
 
 harness_program() {
-  local program=$build/fuzz/fuzz_$1
+  local program=$build/bin/fuzz_$1
   [[ -x $program ]] || { echo "no harness $1 (run: scripts/fuzz.sh build)" >&2; exit 2; }
   echo "$program"
 }
@@ -33,8 +37,15 @@ case ${1:-} in
     program=$(harness_program "${2:?harness name}")
     work=$build/corpus/$2
     mkdir -p "$work" "$build/findings"
-    "$program" "${limits[@]}" -max_total_time="${3:-60}" -print_final_stats=1 \
+    "$program" "${limits[@]}" -max_total_time="${3:-60}" -runs=10000000 -print_final_stats=1 \
       -artifact_prefix="$build/findings/$2-" "$work" "$root/tests/fuzz/corpus/$2"
+    ;;
+  campaign)
+    mkdir -p "$build/logs"
+    harnesses=$(cd "$build/bin" && ls fuzz_* | sed 's/^fuzz_//')
+    printf '%s\n' $harnesses | xargs -P "${3:-2}" -I{} sh -c \
+      '"$0" run {} "$1" > "$2/logs/{}.log" 2>&1; echo "finished {} (status $?)"' "$root/scripts/fuzz.sh" "${2:-1800}" "$build"
+    "$root/scripts/fuzz-table.sh" "$build" $harnesses
     ;;
   merge)
     program=$(harness_program "${2:?harness name}")
@@ -47,7 +58,7 @@ case ${1:-} in
     rm -rf "$merged"
     ;;
   *)
-    sed -n '2,16p' "$0" >&2
+    sed -n '2,19p' "$0" >&2
     exit 2
     ;;
 esac

@@ -45,10 +45,13 @@ void ReadProperty(const std::string& property, TGridTable& table, TValueReader& 
   }
 }
 
-std::unique_ptr<TGridTable> CreateTable(const std::string& class_name, int line, TTableSet& set) {
+// The line is counted only for the message: counting it for every table
+// made reading the definitions quadratic in their length.
+std::unique_ptr<TGridTable> CreateTable(TValueReader& reader, TTableSet& set) {
+  const std::string class_name = reader.ReadName();
   if (class_name == "TGridTable") return std::make_unique<TGridTable>(set.Grid());
   if (class_name == "TGridTableChart") return std::make_unique<TGridTableChart>(set.Chart());
-  throw EStreamError("Unknown table class " + class_name + " on line " + std::to_string(line));
+  throw EStreamError("Unknown table class " + class_name + " on line " + std::to_string(reader.Line()));
 }
 
 }  // namespace
@@ -61,7 +64,7 @@ std::vector<TNamedTable> ReadTableDefinitions(std::string_view text, TTableSet& 
     TNamedTable named;
     named.name = reader.ReadName();
     reader.ReadSymbol(':');
-    named.table = CreateTable(reader.ReadName(), reader.Line(), set);
+    named.table = CreateTable(reader, set);
     named.table->SetLoading(true);
     for (std::string property = reader.ReadName(); property != "end"; property = reader.ReadName()) {
       reader.ReadSymbol('=');
