@@ -8,7 +8,8 @@
 #   scripts/fuzz.sh campaign [SECONDS] [N]   runs every harness (default 1800 s each), N at a
 #                                            time (default 2), logs in build-fuzz/logs/, and
 #                                            prints a table of executions, speed, edges, findings
-#   scripts/fuzz.sh merge HARNESS [DIR...]   minimises the kept corpus, the work corpus and any
+#   scripts/fuzz.sh merge HARNESS [DIR...]   minimises (to the fewest inputs covering every edge) the
+#                                            kept corpus, the work corpus and any
 #                                            further folders into tests/fuzz/corpus/HARNESS
 #
 # Files named regression-* in the kept corpus (inputs of past findings)
@@ -52,13 +53,13 @@ case ${1:-} in
     kept=$root/tests/fuzz/corpus/$2
     merged=$(mktemp -d)
     mkdir -p "$kept" "$build/corpus/$2"
-    "$program" "${limits[@]}" -merge=1 "$merged" "$kept" "$build/corpus/$2" "${@:3}"
+    "$program" "${limits[@]}" -merge=1 -use_counters=0 "$merged" "$kept" "$build/corpus/$2" "${@:3}"
     find "$kept" -type f ! -name 'regression-*' -delete
     cp "$merged"/* "$kept"/
     rm -rf "$merged"
     ;;
   *)
-    sed -n '2,19p' "$0" >&2
+    sed -n '2,18p' "$0" >&2
     exit 2
     ;;
 esac
