@@ -83,7 +83,7 @@ QString MainWindowBinding::dataFileName() const {
   return QString::fromStdString(current().FileName);
 }
 
-void MainWindowBinding::readSettings() { model_.ReadSettings("xdg-open"); }
+void MainWindowBinding::readSettings() { model_.ReadSettings(kDefaultWordProcessor); }
 void MainWindowBinding::writeSettings() { model_.UpdateRegistry(); }
 void MainWindowBinding::openAtStartup(const QString& argument) { model_.OpenAtStartup(argument.toStdString()); }
 

@@ -1,7 +1,8 @@
 // Edit Input Text, Edit Processor-Run Notes and Edit Output Text: the data
 // file, its run notes (.kd4r) or its report (.kd4o) opened in the text
 // editor of the "Word Processor" setting, or the desktop's default opener,
-// or shown in the program's own viewer when that is chosen.
+// or shown in the program's own viewer when that is chosen or when the
+// desktop has no opener.
 #include <filesystem>
 
 #include "commands/main_form_model.h"
@@ -22,7 +23,15 @@ void TMainFormModel::EditFile(const std::string& file_name) {
     return;
   }
   const TCommandLine command{WordProcessor.empty() ? kDefaultWordProcessor : WordProcessor, {file_name}};
-  if (!process_launcher_->StartDetached(command)) prompt_.Information("An error occurred in running the Word Processor");
+  const bool desktop_opener = command.program == kDefaultWordProcessor;
+  if (process_launcher_->StartDetached(command)) return;
+  // A desktop without an opener (no xdg-open) still gets to read the text;
+  // an editor the user named and that fails is reported.
+  if (desktop_opener && OnViewText) {
+    OnViewText(file_name);
+    return;
+  }
+  prompt_.Information("An error occurred in running the Word Processor");
 }
 
 void TMainFormModel::OpenInEditor(const char* extension) { EditFile(EditorCommand(extension).arguments.front()); }

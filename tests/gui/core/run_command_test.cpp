@@ -349,6 +349,23 @@ TEST_F(EditorCommands, BuiltInViewerTakesTheTextsInsteadOfTheEditor) {
   EXPECT_EQ(launcher->started, std::vector<std::string>{"xdg-open \"" + stem + ".kd4o\""});
 }
 
+TEST_F(EditorCommands, ViewerShowsTheTextWhenTheDesktopHasNoOpener) {
+  const std::string stem = folder.File("quay");
+  model.Problem().Edit({}, [&](TProgramData& d) { d.FileName = stem + ".kd4d"; });
+  std::vector<std::string> viewed;
+  model.OnViewText = [&](const std::string& file) { viewed.push_back(file); };
+  launcher->starts = false;
+  model.CompOutputClick();  // xdg-open cannot be started
+  model.WordProcessor = "xdg-open";  // the setting's default, read at start-up
+  model.CompInputClick();
+  EXPECT_EQ(viewed, (std::vector<std::string>{stem + ".kd4o", stem + ".kd4d"}));
+  EXPECT_TRUE(prompt.messages.empty());
+  model.WordProcessor = "/usr/bin/gedit";  // a named editor that fails is reported
+  model.CompOutputClick();
+  EXPECT_EQ(viewed.size(), 2u);
+  EXPECT_EQ(prompt.messages, std::vector<std::string>{"An error occurred in running the Word Processor"});
+}
+
 TEST(SystemProcessLauncher, StartsDetachedWithTheArgumentAsItIsAndReportsWhatCannotStart) {
   ScratchFolder folder;
   const std::string marker = folder.File("a \"quoted\" $(name).txt");
