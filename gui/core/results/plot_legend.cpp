@@ -32,6 +32,27 @@ std::string AxisTitle(const std::string& caption, const std::string& units_code,
   return caption + " (" + RenderPlotUnits(units_code, units) + ")";
 }
 
+std::vector<std::vector<TFloatPoint>> DrawnCurvePoints(const TGraphPlot& plot, const TPanelRanges& ranges,
+                                                       const TPixelRect& panel) {
+  std::vector<std::vector<TFloatPoint>> drawn;
+  const std::vector<TLine>& lines = plot.Lines(TLineList::Curves);
+  if (!ranges.Usable() || lines.empty() || lines.front().Points.size() < 2) return drawn;
+  const TAxisMapping map(ranges, panel, plot.XOnTop, plot.InvertX, plot.InvertY);
+  // The three-panel layout leaves out the last point of each of several curves.
+  const bool short_by_one = PanelCount(plot) == 3 && lines.size() > 1;
+  for (const TLine& line : lines) {
+    if (!line.Active || !line.Shown) continue;
+    std::size_t count = line.Points.size();
+    if (short_by_one && count > 1) --count;
+    std::vector<TFloatPoint>& points = drawn.emplace_back();
+    for (std::size_t j = 0; j < count; ++j) {
+      const TFloatPoint& point = line.Points[j];
+      if (std::isfinite(point.X) && std::isfinite(point.Y)) points.push_back({map.ScreenX(point.X), map.ScreenY(point.Y)});
+    }
+  }
+  return drawn;
+}
+
 namespace {
 
 // Whether the segment a-b meets the box (parametric clipping).

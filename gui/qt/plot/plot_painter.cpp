@@ -208,7 +208,6 @@ class TPlotDrawing {
       if (Three() && lines.size() > 1 && count > 1) --count;
       QPolygonF run;
       QPolygonF marked;
-      std::vector<TFloatPoint>* drawn = panel == 0 ? &drawn_.emplace_back() : nullptr;
       for (std::size_t j = 0; j < count; ++j) {
         const TFloatPoint& point = lines[i].Points[j];
         if (!std::isfinite(point.X) || !std::isfinite(point.Y)) {
@@ -218,7 +217,6 @@ class TPlotDrawing {
         }
         const QPointF at(map.ScreenX(point.X), map.ScreenY(point.Y));
         run << at;
-        if (drawn) drawn->push_back({at.x(), at.y()});
         if (j == 0 || (plot_.Markers > 0 && j % static_cast<std::size_t>(plot_.Markers) == 0)) marked << at;
       }
       p_.drawPolyline(run);
@@ -247,7 +245,7 @@ class TPlotDrawing {
     const int shown_rows = std::min(per_column, static_cast<int>(rows.size()));
     const int box_width = columns * column_width + o_.ppi / 16;  // text clear of the right edge
     const int box_height = shown_rows * row_height + 2;
-    const TFloatPoint corner = ChooseLegendCorner(r, box_width, box_height, drawn_);
+    const TFloatPoint corner = ChooseLegendCorner(r, box_width, box_height, DrawnCurvePoints(plot_, Ranges(0), r));
     const QRect box(static_cast<int>(corner.X), static_cast<int>(corner.Y), box_width, box_height);
     p_.fillRect(box, Qt::white);
     p_.setPen(Pen(Qt::black, pen_width_));
@@ -343,7 +341,6 @@ class TPlotDrawing {
   int h_ = 0;
   int pen_width_ = 1;
   TPlotLayout layout_;
-  std::vector<std::vector<TFloatPoint>> drawn_;  // screen points of the curves drawn in panel 1
 };
 
 }  // namespace

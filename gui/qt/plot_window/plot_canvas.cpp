@@ -43,8 +43,13 @@ void TPlotCanvas::placeLegend() {
   anchored_ = true;
   const TPlotLayout layout = plotLayout();
   if (!layout.drawable) return;
-  const TPixelRect& panel = layout.panels.back();
-  legend_->move(panel.right - legend_->width() - 2, panel.bottom - legend_->height() - 2);
+  // The corner of the first panel its curves cross least, as on paper;
+  // two pixels clear of the frame.
+  const TPixelRect& panel = layout.panels.front();
+  const TPixelRect inside{panel.left + 2, panel.top + 2, panel.right - 2, panel.bottom - 2};
+  const TFloatPoint corner =
+      ChooseLegendCorner(inside, legend_->width(), legend_->height(), DrawnCurvePoints(plot_, view_.shown[0], panel));
+  legend_->move(static_cast<int>(corner.X), static_cast<int>(corner.Y));
   legend_->keepInside();
 }
 
@@ -63,8 +68,8 @@ void TPlotCanvas::paintEvent(QPaintEvent*) {
   PaintPlot(painter, plot_, view_, {width(), height(), logicalDpiX(), false});
 }
 
-// Until the user moves it, the legend keeps to the plot's bottom-right
-// corner (the window reaches its size only after it was opened).
+// Until the user moves it, the legend keeps to its corner of the plot
+// (the window reaches its size only after it was opened).
 void TPlotCanvas::resizeEvent(QResizeEvent*) {
   if (anchored_) {
     placeLegend();

@@ -224,6 +224,33 @@ TEST(PlotLegend, GoesWhereTheCurvesAreNot) {
   EXPECT_EQ(ChooseLegendCorner(panel, 30, 20, {}).X, 70);  // nothing drawn: bottom-right
 }
 
+// Data 0..10 both ways on the panel 100..200 x 50..150, depth downwards
+// (XOnTop): (x, y) lands on (100 + 10 x, 50 + 10 y).
+TEST(PlotLegend, DrawnCurvePointsAreTheShownCurvesOnScreen) {
+  TGraphPlot plot;
+  plot.XOnTop = true;
+  plot.SetCurveCount(TLineList::Curves, 3);
+  std::vector<TLine>& curves = plot.Lines(TLineList::Curves);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  curves[0].Points = {{0, 0}, {nan, 5}, {10, 10}};
+  curves[1].Points = {{5, 5}, {6, 6}};
+  curves[1].Shown = false;
+  curves[2].Points = {{2, 3}, {4, 5}};
+  const TPanelRanges ranges{{0, 10, 1}, {0, 10, 1}};
+  const TPixelRect panel{100, 50, 200, 150};
+  const std::vector<std::vector<TFloatPoint>> drawn = DrawnCurvePoints(plot, ranges, panel);
+  ASSERT_EQ(drawn.size(), 2u);  // the hidden curve is not drawn
+  ASSERT_EQ(drawn[0].size(), 2u);  // nor is a point without a value
+  EXPECT_EQ(drawn[0][0].X, 100);
+  EXPECT_EQ(drawn[0][0].Y, 50);
+  EXPECT_EQ(drawn[0][1].X, 200);
+  EXPECT_EQ(drawn[0][1].Y, 150);
+  ASSERT_EQ(drawn[1].size(), 2u);
+  EXPECT_EQ(drawn[1][1].X, 140);
+  EXPECT_EQ(drawn[1][1].Y, 100);
+  EXPECT_TRUE(DrawnCurvePoints(plot, TPanelRanges{}, panel).empty());  // a panel that cannot be scaled
+}
+
 TEST(PlotLegend, Markers) {
   const double r = 4;
   const std::vector<TFloatPoint> triangle = MarkerVertices(0, r);

@@ -148,10 +148,13 @@ class PlotWindowTest : public QObject {
     FormFixture f;
     keldor::qt::TPlotLegendBox& legend = f.canvas().legend();
     QCOMPARE(legend.rows().size(), 2u);
-    // Placed in the plot's bottom-right corner.
+    // Curve 1 ends in the bottom-right corner and curve 2 in the
+    // bottom-left; both start at the top in the middle: the legend opens
+    // in the top-right corner, clear of both.
     QVERIFY(legend.geometry().right() <= f.panel().right);
-    QVERIFY(legend.geometry().bottom() <= f.panel().bottom);
-    QVERIFY(legend.geometry().bottom() > f.panel().bottom - legend.height() - 5);
+    QVERIFY(legend.geometry().right() > f.panel().right - 5);
+    QVERIFY(legend.geometry().top() >= f.panel().top);
+    QVERIFY(legend.geometry().top() < f.panel().top + 5);
     const QPoint second_row(10, 1 + legend.rowHeight() + legend.rowHeight() / 2);
     SendMouse(&legend, QEvent::MouseButtonDblClick, second_row, Qt::LeftButton, Qt::LeftButton);
     QVERIFY(!f.plot.Lines(TLineList::Curves)[1].Shown);
@@ -162,8 +165,8 @@ class PlotWindowTest : public QObject {
 
     const QPoint before = legend.pos();
     SendMouse(&legend, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(&legend, QEvent::MouseMove, {5 - 200, 5 - 100}, Qt::NoButton, Qt::LeftButton);
-    QCOMPARE(legend.pos(), before - QPoint(200, 100));
+    SendMouse(&legend, QEvent::MouseMove, {5 - 200, 5 + 100}, Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(legend.pos(), before + QPoint(-200, 100));
     // Dragged far beyond the window it stays inside.
     SendMouse(&legend, QEvent::MouseMove, {-5000, -5000}, Qt::NoButton, Qt::LeftButton);
     QCOMPARE(legend.pos(), QPoint(0, 0));
