@@ -230,7 +230,9 @@ class RunAnalysisTest : public QObject {
     const std::string report_file = fs::path(file).replace_extension(".kd4o").string();
     QCOMPARE(viewer->fileName().toStdString(), report_file);
     QVERIFY(viewer->text().isReadOnly());
-    QVERIFY(QFontInfo(viewer->text().font()).fixedPitch());
+    // The report's columns line up only when every character is as wide as every other.
+    const QFontMetrics metrics(viewer->text().font());
+    for (const QChar c : QString("iW.*0 -|m")) QCOMPARE(metrics.horizontalAdvance(c), metrics.horizontalAdvance('x'));
     std::ifstream report(fs::path(file).replace_extension(".kd4o"), std::ios::binary);
     const std::string written((std::istreambuf_iterator<char>(report)), std::istreambuf_iterator<char>());
     QCOMPARE(viewer->text().toPlainText(), QString::fromUtf8(written.data(), static_cast<qsizetype>(written.size())));
