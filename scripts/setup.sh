@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build and the tests need, when they
 # are missing. Idempotent; prints nothing when everything is present.
-# `setup.sh fuzz` also installs what the fuzz build needs (clang, libFuzzer).
+# `setup.sh fuzz` also installs what the fuzz build needs (clang, libFuzzer);
+# `setup.sh package` the package checker that scripts/package.sh runs (lintian).
 set -euo pipefail
 
 packages=(
@@ -19,9 +20,10 @@ packages=(
   dpkg-dev
   file
 )
-if [[ ${1:-} == fuzz ]]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
+case ${1:-} in
+  fuzz) packages+=(clang libclang-rt-14-dev) ;;
+  package) packages+=(lintian) ;;
+esac
 
 missing=()
 for pkg in "${packages[@]}"; do
