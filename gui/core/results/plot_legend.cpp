@@ -38,18 +38,20 @@ std::vector<std::vector<TFloatPoint>> DrawnCurvePoints(const TGraphPlot& plot, c
   const std::vector<TLine>& lines = plot.Lines(TLineList::Curves);
   if (!ranges.Usable() || lines.empty() || lines.front().Points.size() < 2) return drawn;
   const TAxisMapping map(ranges, panel, plot.XOnTop, plot.InvertX, plot.InvertY);
-  // The three-panel layout leaves out the last point of each of several curves.
-  const bool short_by_one = PanelCount(plot) == 3 && lines.size() > 1;
   for (const TLine& line : lines) {
     if (!line.Active || !line.Shown) continue;
-    std::size_t count = line.Points.size();
-    if (short_by_one && count > 1) --count;
-    std::vector<TFloatPoint>& points = drawn.emplace_back();
+    const std::size_t count = DrawnPointCount(plot, lines.size(), line.Points.size());
+    drawn.emplace_back();
     for (std::size_t j = 0; j < count; ++j) {
       const TFloatPoint& point = line.Points[j];
-      if (std::isfinite(point.X) && std::isfinite(point.Y)) points.push_back({map.ScreenX(point.X), map.ScreenY(point.Y)});
+      if (std::isfinite(point.X) && std::isfinite(point.Y)) {
+        drawn.back().push_back({map.ScreenX(point.X), map.ScreenY(point.Y)});
+      } else if (!drawn.back().empty()) {
+        drawn.emplace_back();  // the line breaks at a point without a value
+      }
     }
   }
+  std::erase_if(drawn, [](const std::vector<TFloatPoint>& run) { return run.empty(); });
   return drawn;
 }
 

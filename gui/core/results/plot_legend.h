@@ -34,9 +34,9 @@ std::string WindowLegendText(const TLegendRow& row);
 // alone when there is no code.
 std::string AxisTitle(const std::string& caption, const std::string& units_code, int units);
 
-// Screen points of the curves panel 1 draws (active and shown, finite
-// points only), one list per curve in order: what a legend keeps clear of.
-// None when the panel's ranges are unusable.
+// Screen points of the curves panel 1 draws (active and shown), one list
+// per unbroken run of finite points, in curve order: what a legend keeps
+// clear of. None when the panel's ranges are unusable.
 std::vector<std::vector<TFloatPoint>> DrawnCurvePoints(const TGraphPlot& plot, const TPanelRanges& ranges,
                                                        const TPixelRect& panel);
 

@@ -27,6 +27,10 @@ double TAxisMapping::DataY(double sy) const {
 
 int PanelCount(const TGraphPlot& plot) { return plot.ShowThree ? 3 : 1; }
 
+std::size_t DrawnPointCount(const TGraphPlot& plot, std::size_t curves, std::size_t points) {
+  return PanelCount(plot) == 3 && curves > 1 && points > 1 ? points - 1 : points;
+}
+
 TLineList PanelList(int panel) {
   static constexpr TLineList kLists[] = {TLineList::Curves, TLineList::Curves2, TLineList::Curves3};
   return kLists[std::clamp(panel, 0, 2)];

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "results/axis_scale.h"
 #include "results/graph_plot.h"
@@ -50,6 +51,11 @@ class TAxisMapping {
 // The panels of a graph: 1, or 3 with ShowThree; panel i draws Lines(PanelList(i)).
 int PanelCount(const TGraphPlot& plot);
 TLineList PanelList(int panel);
+
+// How many of its points a curve of a panel with `curves` curves draws:
+// all, except that the three-panel layout leaves out the last point of
+// each of several curves.
+std::size_t DrawnPointCount(const TGraphPlot& plot, std::size_t curves, std::size_t points);
 
 struct TPlotView {
   std::array<TPanelRanges, 3> full;

@@ -204,8 +204,7 @@ class TPlotDrawing {
       const int k = ordinal++;
       if (!owner.Shown) continue;
       p_.setPen(Pen(PlotColour(CurveColourOrdinal(plot_, static_cast<int>(i), k)), pen_width_));
-      std::size_t count = lines[i].Points.size();
-      if (Three() && lines.size() > 1 && count > 1) --count;
+      const std::size_t count = DrawnPointCount(plot_, lines.size(), lines[i].Points.size());
       QPolygonF run;
       QPolygonF marked;
       for (std::size_t j = 0; j < count; ++j) {

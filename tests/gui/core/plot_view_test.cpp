@@ -239,16 +239,30 @@ TEST(PlotLegend, DrawnCurvePointsAreTheShownCurvesOnScreen) {
   const TPanelRanges ranges{{0, 10, 1}, {0, 10, 1}};
   const TPixelRect panel{100, 50, 200, 150};
   const std::vector<std::vector<TFloatPoint>> drawn = DrawnCurvePoints(plot, ranges, panel);
-  ASSERT_EQ(drawn.size(), 2u);  // the hidden curve is not drawn
-  ASSERT_EQ(drawn[0].size(), 2u);  // nor is a point without a value
+  // Curve 1 breaks at its point without a value into two runs of one
+  // point; the hidden curve 2 is not drawn.
+  ASSERT_EQ(drawn.size(), 3u);
+  ASSERT_EQ(drawn[0].size(), 1u);
   EXPECT_EQ(drawn[0][0].X, 100);
   EXPECT_EQ(drawn[0][0].Y, 50);
-  EXPECT_EQ(drawn[0][1].X, 200);
-  EXPECT_EQ(drawn[0][1].Y, 150);
-  ASSERT_EQ(drawn[1].size(), 2u);
-  EXPECT_EQ(drawn[1][1].X, 140);
-  EXPECT_EQ(drawn[1][1].Y, 100);
+  ASSERT_EQ(drawn[1].size(), 1u);
+  EXPECT_EQ(drawn[1][0].X, 200);
+  EXPECT_EQ(drawn[1][0].Y, 150);
+  ASSERT_EQ(drawn[2].size(), 2u);
+  EXPECT_EQ(drawn[2][1].X, 140);
+  EXPECT_EQ(drawn[2][1].Y, 100);
   EXPECT_TRUE(DrawnCurvePoints(plot, TPanelRanges{}, panel).empty());  // a panel that cannot be scaled
+}
+
+// Side by side, several curves each lose their last point; one curve, or
+// one panel, keeps them all.
+TEST(PlotLegend, DrawnPointCountOfThePanels) {
+  TGraphPlot plot;
+  EXPECT_EQ(DrawnPointCount(plot, 2, 10), 10u);
+  plot.ShowThree = true;
+  EXPECT_EQ(DrawnPointCount(plot, 2, 10), 9u);
+  EXPECT_EQ(DrawnPointCount(plot, 1, 10), 10u);
+  EXPECT_EQ(DrawnPointCount(plot, 2, 1), 1u);
 }
 
 TEST(PlotLegend, Markers) {
